@@ -1,0 +1,56 @@
+#include "sim/waves.h"
+
+#include "sim/parse.h"
+
+#include <cmath>
+#include <limits>
+
+std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveParameters& p)
+{
+    std::array<float, 6> values{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double value = parseNumber(texts[i]);
+        // Beyond the float range the value would become an infinity and every
+        // position drawn from it meaningless, so the whole reading is refused.
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+            return static_cast<int>(i);
+        values[i] = static_cast<float>(value);
+    }
+    p.Amp1 = values[0];
+    p.Freq1 = values[1];
+    p.Phase1 = values[2];
+    p.Amp2 = values[3];
+    p.Freq2 = values[4];
+    p.Phase2 = values[5];
+    return std::nullopt;
+}
+
+double angularFrequency(float freq)
+{
+    return 2 * 3.141592654 * static_cast<double>(freq);
+}
+
+namespace {
+
+PlanePoint tip(float amp, float phase, double omega, double t)
+{
+    const double angle = static_cast<double>(phase) + omega * t;
+    return {static_cast<double>(amp) * std::cos(angle), static_cast<double>(amp) * std::sin(angle)};
+}
+
+} // namespace
+
+Positions positionsAt(const WaveParameters& p, double omega1, double omega2, double t)
+{
+    Positions at;
+    at.tip1 = tip(p.Amp1, p.Phase1, omega1, t);
+    at.tip2 = tip(p.Amp2, p.Phase2, omega2, t);
+    at.sum = {at.tip1.x + at.tip2.x, at.tip1.y + at.tip2.y};
+    at.X = 10 * t;
+    return at;
+}
+
+Positions startPositions(const WaveParameters& p)
+{
+    return positionsAt(p, 0, 0, 0);
+}

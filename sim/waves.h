@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The six numbers a student types. They are kept in single precision, the
+// precision the fields are stored in; everything derived from them is
+// computed in double.
+struct WaveParameters {
+    float Amp1 = 0;   // panel units
+    float Freq1 = 0;  // Hz
+    float Phase1 = 0; // rad, at t = 0
+    float Amp2 = 0;
+    float Freq2 = 0;
+    float Phase2 = 0;
+};
+
+// The defaults a fresh window shows in Text1 ... Text6.
+inline const std::array<std::string, 6> DefaultTexts = {"5", "2.6", "0", "5", "1.8", "0"};
+
+// Parses the texts of Text1 ... Text6 into p, all or nothing. Returns the
+// index (0 ... 5) of the first text whose number does not fit in single
+// precision, leaving p untouched, or nothing when all six were stored.
+std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveParameters& p);
+
+// Radians per second, from the decimal constant rather than a library pi so
+// every build draws the same curves.
+double angularFrequency(float freq);
+
+struct PlanePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// Where everything is drawn at one instant: the phasor tips of both waves
+// and of their sum, and the abscissa X on the time panels, where the heights
+// are the tips' y.
+struct Positions {
+    PlanePoint tip1;
+    PlanePoint tip2;
+    PlanePoint sum;
+    double X = 0;
+};
+
+// Positions at time t (seconds) for the given angular frequencies; the
+// amplitudes and phases are taken from p as they are now.
+Positions positionsAt(const WaveParameters& p, double omega1, double omega2, double t);
+
+// Positions at t = 0, where the markers wait before a run.
+Positions startPositions(const WaveParameters& p);
