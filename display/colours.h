@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+namespace Colours {
+inline const QColor Yellow(255, 255, 0);       // panel backgrounds
+inline const QColor LightCyan(192, 255, 255);  // window, frames, buttons, headings
+inline const QColor PaleYellow(255, 255, 128); // behind "T =" and T
+inline const QColor Magenta(255, 0, 255);      // phasor traces
+inline const QColor Black(0, 0, 0);            // axes, ticks, marker borders, time traces
+inline const QColor LightGrey(200, 200, 200);  // half-second grid
+inline const QColor Red(255, 0, 0);            // markers
+} // namespace Colours

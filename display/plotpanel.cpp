@@ -1,0 +1,367 @@
+#include "display/plotpanel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MarkerTwips = 100;
+
+// Clips the segment a-b to the rectangle in floating point (Liang-Barsky),
+// before anything becomes an integer. False when nothing of it is inside.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(a.x()) || !std::isfinite(a.y()))
+        return false;
+    // Edges: 0 left, 1 right, 2 top, 3 bottom.
+    const double edges[4] = {box.left(), box.right(), box.top(), box.bottom()};
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    double enter = 0;
+    double leave = 1;
+    int enterEdge = -1;
+    int leaveEdge = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > leave)
+                return false;
+            if (r > enter) {
+                enter = r;
+                enterEdge = i;
+            }
+        } else {
+            if (r < enter)
+                return false;
+            if (r < leave) {
+                leave = r;
+                leaveEdge = i;
+            }
+        }
+    }
+    const QPointF start = a;
+    a = start + enter * QPointF(dx, dy);
+    b = start + leave * QPointF(dx, dy);
+    // A point cut at an edge lies exactly on it: with far-away end points,
+    // start + t * d alone would lose that to rounding.
+    auto snap = [&](QPointF& point, int edge) {
+        if (edge == 0 || edge == 1)
+            point.setX(edges[edge]);
+        else if (edge >= 2)
+            point.setY(edges[edge]);
+    };
+    snap(a, enterEdge);
+    snap(b, leaveEdge);
+    return true;
+}
+
+// The pixel a continuous device position falls on: pixel k covers
+// [k - 0.5, k + 0.5).
+int nearestPixel(double p)
+{
+    return static_cast<int>(std::floor(p + 0.5));
+}
+
+} // namespace
+
+double Marker::width() const
+{
+    return MarkerTwips * panel_.userUnitsPerTwipX();
+}
+
+double Marker::height() const
+{
+    return MarkerTwips * panel_.userUnitsPerTwipY();
+}
+
+void Marker::move(float left, float top)
+{
+    const QRectF before = widgetRect();
+    left_ = left;
+    top_ = top;
+    if (visible_) {
+        panel_.markerAreaChanged(before);
+        panel_.markerAreaChanged(widgetRect());
+    }
+}
+
+void Marker::show()
+{
+    visible_ = true;
+    panel_.markerAreaChanged(widgetRect());
+}
+
+void Marker::centreOn(double x, double y)
+{
+    move(static_cast<float>(x - width() / 2), static_cast<float>(y + height() / 2));
+}
+
+QRectF Marker::widgetRect() const
+{
+    const double side = MarkerTwips / TwipsPerPixel;
+    return {panel_.toWidget(left_, top_), QSizeF(side, side)};
+}
+
+PlotPanel::PlotPanel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    // The panel paints every pixel it owns: border, raster and markers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    ensureRaster();
+}
+
+void PlotPanel::setCoordinates(double x1, double y1, double x2, double y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    hasCoordinates_ = true;
+}
+
+void PlotPanel::setBackgroundColour(const QColor& c)
+{
+    background_ = c;
+    ensureRaster();
+    raster_.fill(c);
+    update();
+}
+
+void PlotPanel::plotPoint(float x, float y)
+{
+    plotPoint(x, y, foreground_);
+}
+
+void PlotPanel::plotPoint(float x, float y, const QColor& c)
+{
+    ensureRaster();
+    const QPointF d = toDevice(x, y);
+    const QRectF inside(-0.5, -0.5, raster_.width(), raster_.height());
+    if (!(d.x() >= inside.left() && d.x() < inside.right() && d.y() >= inside.top() && d.y() < inside.bottom()))
+        return;
+    const int px = nearestPixel(d.x());
+    const int py = nearestPixel(d.y());
+    setDot(px, py, c.rgb());
+    updateDeviceRect(QRect(px, py, penWidth(), penWidth()));
+}
+
+void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c)
+{
+    ensureRaster();
+    QPointF a = toDevice(xa, ya);
+    QPointF b = toDevice(xb, yb);
+    // Just inside the far edges, so that rounding stays on the raster.
+    const double margin = 1e-6;
+    const QRectF inside(QPointF(-0.5, -0.5), QPointF(raster_.width() - 0.5 - margin, raster_.height() - 0.5 - margin));
+    if (!clipSegment(a, b, inside))
+        return;
+
+    // Bresenham between the two end pixels, both included.
+    int x = nearestPixel(a.x());
+    int y = nearestPixel(a.y());
+    const int xEnd = nearestPixel(b.x());
+    const int yEnd = nearestPixel(b.y());
+    const int dx = std::abs(xEnd - x);
+    const int dy = -std::abs(yEnd - y);
+    const int stepX = x < xEnd ? 1 : -1;
+    const int stepY = y < yEnd ? 1 : -1;
+    int error = dx + dy;
+    const QRgb colour = c.rgb();
+    const QRect changed = QRect(QPoint(x, y), QPoint(xEnd, yEnd)).normalized().adjusted(0, 0, penWidth(), penWidth());
+    for (;;) {
+        setDot(x, y, colour);
+        if (x == xEnd && y == yEnd)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    updateDeviceRect(changed);
+}
+
+void PlotPanel::drawBox(float xa, float ya, float xb, float yb, const QColor& c)
+{
+    drawLine(xa, ya, xb, ya, c);
+    drawLine(xb, ya, xb, yb, c);
+    drawLine(xb, yb, xa, yb, c);
+    drawLine(xa, yb, xa, ya, c);
+}
+
+double PlotPanel::userUnitsPerTwipX() const
+{
+    const double interiorTwips = contentsRect().width() * TwipsPerPixel;
+    return hasCoordinates_ ? std::abs(x2_ - x1_) / interiorTwips : 1.0;
+}
+
+double PlotPanel::userUnitsPerTwipY() const
+{
+    const double interiorTwips = contentsRect().height() * TwipsPerPixel;
+    return hasCoordinates_ ? std::abs(y2_ - y1_) / interiorTwips : 1.0;
+}
+
+QPointF PlotPanel::toDevice(double x, double y) const
+{
+    double x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
+    if (!hasCoordinates_) {
+        // Until a coordinate system is set, the panel measures in twips.
+        x1 = 0;
+        y1 = 0;
+        x2 = contentsRect().width() * TwipsPerPixel;
+        y2 = contentsRect().height() * TwipsPerPixel;
+    }
+    const double dpr = devicePixelRatioF();
+    const double lastColumn = std::max(0.0, std::round(contentsRect().width() * dpr) - 1);
+    const double lastRow = std::max(0.0, std::round(contentsRect().height() * dpr) - 1);
+    return {(x - x1) / (x2 - x1) * lastColumn, (y - y1) / (y2 - y1) * lastRow};
+}
+
+QPointF PlotPanel::toWidget(double x, double y) const
+{
+    const double dpr = devicePixelRatioF();
+    return QPointF(contentsRect().topLeft()) + (toDevice(x, y) + QPointF(0.5, 0.5)) / dpr;
+}
+
+QPoint PlotPanel::grabbedPixel(double x, double y) const
+{
+    const QPointF d = toDevice(x, y);
+    const double dpr = devicePixelRatioF();
+    return QPoint(qRound(contentsRect().left() * dpr), qRound(contentsRect().top() * dpr))
+         + QPoint(nearestPixel(d.x()), nearestPixel(d.y()));
+}
+
+void PlotPanel::markerAreaChanged(const QRectF& widgetRect)
+{
+    if (!std::isfinite(widgetRect.left()) || !std::isfinite(widgetRect.top()))
+        return;
+    // Intersect in floating point first: a marker at 1e30 is simply off the panel.
+    const QRectF visible = widgetRect.adjusted(-1, -1, 1, 1) & QRectF(contentsRect());
+    if (!visible.isEmpty())
+        update(visible.toAlignedRect());
+}
+
+void PlotPanel::paintEvent(QPaintEvent* event)
+{
+    ensureRaster();
+    QPainter painter(this);
+    drawFrame(&painter);
+
+    const QRect interior = contentsRect();
+    const QRect target = interior & event->rect();
+    if (target.isEmpty())
+        return;
+    painter.setClipRect(target);
+    const double dpr = raster_.devicePixelRatio();
+    const QRectF source(QPointF(target.topLeft() - interior.topLeft()) * dpr, QSizeF(target.size()) * dpr);
+    painter.drawImage(QRectF(target), raster_, source);
+
+    const QRectF disc = marker_.widgetRect();
+    if (marker_.isVisible() && std::isfinite(disc.left()) && std::isfinite(disc.top())
+        && disc.intersects(QRectF(target))) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(disc);
+    }
+}
+
+void PlotPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    ensureRaster();
+}
+
+void PlotPanel::ensureRaster()
+{
+    const double dpr = devicePixelRatioF();
+    const QSize size(qRound(contentsRect().width() * dpr), qRound(contentsRect().height() * dpr));
+    if (raster_.size() == size && raster_.devicePixelRatio() == dpr)
+        return;
+    QImage fresh;
+    if (raster_.isNull() || size.isEmpty()) {
+        fresh = QImage(size, QImage::Format_RGB32);
+        fresh.fill(background_);
+    } else {
+        // Keep what was drawn when the panel moves to a screen of another scale.
+        fresh = raster_.scaled(size).convertToFormat(QImage::Format_RGB32);
+    }
+    fresh.setDevicePixelRatio(dpr);
+    raster_ = fresh;
+}
+
+int PlotPanel::penWidth() const
+{
+    // One pixel of the design is one device pixel per unit of scale, so
+    // traces keep their weight on a 2x screen and stay sharp.
+    return std::max(1, qRound(raster_.devicePixelRatio()));
+}
+
+void PlotPanel::setDot(int px, int py, QRgb colour)
+{
+    const int w = penWidth();
+    for (int y = py; y < py + w && y < raster_.height(); ++y) {
+        if (y < 0)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(raster_.scanLine(y));
+        for (int x = std::max(px, 0); x < px + w && x < raster_.width(); ++x)
+            line[x] = colour;
+    }
+}
+
+void PlotPanel::updateDeviceRect(const QRect& deviceRect)
+{
+    const double dpr = raster_.devicePixelRatio();
+    const QRectF logical(deviceRect.x() / dpr, deviceRect.y() / dpr, deviceRect.width() / dpr, deviceRect.height() / dpr);
+    update(logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1));
+}
+
+PanelLabel::PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const QColor& background)
+    : QLabel(&panel), panel_(panel), designWidth_(twipsToPixels(widthTwips))
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    resize(designWidth_, twipsToPixels(heightTwips));
+}
+
+void PanelLabel::moveTo(float left, float top)
+{
+    const QPointF d = panel_.toDevice(left, top);
+    if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
+        return;
+    const double dpr = panel_.devicePixelRatioF();
+    const QPointF at = QPointF(panel_.contentsRect().topLeft()) + QPointF(std::round(d.x()), std::round(d.y())) / dpr;
+    // Bounded before it becomes an int; far outside is as hidden as just outside.
+    const double limit = 100000;
+    QLabel::move(qRound(std::clamp(at.x(), -limit, limit)), qRound(std::clamp(at.y(), -limit, limit)));
+}
+
+void PanelLabel::placeInTwips(int leftTwips, int topTwips)
+{
+    QLabel::move(panel_.contentsRect().topLeft() + QPoint(twipsToPixels(leftTwips), twipsToPixels(topTwips)));
+}
+
+void PanelLabel::setCaption(const QString& text)
+{
+    setText(text);
+    resize(std::max(designWidth_, sizeHint().width()), height());
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPointF>
+#include <QRectF>
+
+class PlotPanel;
+
+// Layout sizes are designed in twips; at 96 dots per inch a pixel is 15 of
+// them, and Qt's own high-DPI scaling takes it from there.
+constexpr double TwipsPerPixel = 15;
+inline int twipsToPixels(double twips)
+{
+    return qRound(twips / TwipsPerPixel);
+}
+
+// A small red disc that floats over a panel's drawing. The panel paints it
+// over the raster, never into it, so moving it never disturbs a trace.
+class Marker {
+public:
+    explicit Marker(PlotPanel& panel) : panel_(panel) {}
+
+    // The fixed 100-twip size in the panel's user units, always positive.
+    double width() const;
+    double height() const;
+
+    void move(float left, float top);
+    void show();
+    bool isVisible() const { return visible_; }
+    QPointF topLeft() const { return {left_, top_}; }
+
+    // The one placement rule: the disc's centre on (x, y). With y growing
+    // upwards, the upper edge is y + h/2.
+    void centreOn(double x, double y);
+
+    // Where the disc is painted, in the panel's widget coordinates.
+    QRectF widgetRect() const;
+
+private:
+    PlotPanel& panel_;
+    float left_ = 0;
+    float top_ = 0;
+    bool visible_ = false;
+};
+
+// A drawing panel with its own user coordinate system and a persistent
+// raster: everything drawn stays until the panel is cleared, and repaints
+// copy it back. Markers and labels live above the raster.
+class PlotPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PlotPanel(QWidget* parent = nullptr);
+
+    // The interior's upper-left corner becomes (x1, y1) and its lower-right
+    // (x2, y2). Nothing is erased or redrawn.
+    void setCoordinates(double x1, double y1, double x2, double y2);
+
+    // Fills the interior with c and forgets everything drawn: the only way
+    // a panel is cleared.
+    void setBackgroundColour(const QColor& c);
+    QColor backgroundColour() const { return background_; }
+
+    void plotPoint(float x, float y); // in the foreground colour
+    void plotPoint(float x, float y, const QColor& c);
+    void drawLine(float xa, float ya, float xb, float yb, const QColor& c);
+    void drawBox(float xa, float ya, float xb, float yb, const QColor& c);
+
+    Marker& marker() { return marker_; }
+    const Marker& marker() const { return marker_; }
+
+    // Sizes of the interior in user units per twip, for sizing things
+    // designed in twips.
+    double userUnitsPerTwipX() const;
+    double userUnitsPerTwipY() const;
+
+    // The one mapping from user coordinates to the raster's device pixels,
+    // as floating point: x1 falls on the first column and x2 on the last.
+    QPointF toDevice(double x, double y) const;
+    // The same point in the widget's logical coordinates, at a pixel centre.
+    QPointF toWidget(double x, double y) const;
+    // The device pixel of a grabbed image of this panel that a point plotted
+    // at (x, y) sets.
+    QPoint grabbedPixel(double x, double y) const;
+
+    const QImage& raster() const { return raster_; }
+
+    // Asks for a repaint of the marker's area: the panel calls it before and
+    // after a marker moves.
+    void markerAreaChanged(const QRectF& widgetRect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ensureRaster();
+    int penWidth() const;
+    // Sets the block of device pixels a one-pixel pen covers at (px, py).
+    void setDot(int px, int py, QRgb colour);
+    void updateDeviceRect(const QRect& deviceRect);
+
+    QImage raster_;
+    QColor background_ {255, 255, 0};
+    QColor foreground_ {0, 0, 0};
+    bool hasCoordinates_ = false;
+    double x1_ = 0;
+    double y1_ = 0;
+    double x2_ = 1;
+    double y2_ = 1;
+    Marker marker_ {*this};
+};
+
+// A one-line label with an opaque background inside a panel. It hides the
+// drawing under it, which stays in the raster. It grows to the right when a
+// caption does not fit, so a number is never shown cut off.
+class PanelLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // widthTwips and heightTwips are the designed size.
+    PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const QColor& background);
+
+    // Places the upper-left corner at a user point of the panel.
+    void moveTo(float left, float top);
+    // Places the upper-left corner in twips from the interior's corner.
+    void placeInTwips(int leftTwips, int topTwips);
+    void setCaption(const QString& text);
+
+private:
+    PlotPanel& panel_;
+    int designWidth_;
+};

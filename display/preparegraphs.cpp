@@ -1,0 +1,49 @@
+#include "display/preparegraphs.h"
+
+#include "display/colours.h"
+#include "display/plotpanel.h"
+#include "sim/waves.h"
+
+void PrepareGraphs(const Graphs& g, const WaveParameters& p)
+{
+    for (PlotPanel* panel : {g.Picture1, g.Picture2, g.Picture3, g.Picture4, g.Picture5, g.Picture6})
+        panel->setBackgroundColour(Colours::Yellow);
+
+    for (PlotPanel* phasor : {g.Picture1, g.Picture2, g.Picture5}) {
+        phasor->drawLine(-10, 0, 10, 0, Colours::Black);
+        phasor->drawLine(0, 10, 0, -10, Colours::Black);
+    }
+
+    const auto timePanels = {g.Picture3, g.Picture4, g.Picture6};
+    // The axis runs on past the right edge, where the panel cuts it off.
+    for (PlotPanel* time : timePanels)
+        time->drawLine(0, 0, 100, 0, Colours::Black);
+
+    // Grid line then tick every half second; the grey lines cross the axis
+    // and the black ticks are drawn last, so they stay black.
+    for (int i = 1; i <= 10; ++i) {
+        const double x = 5.0 * i;
+        for (PlotPanel* time : timePanels)
+            time->drawBox(static_cast<float>(x), 10, static_cast<float>(x), -10, Colours::LightGrey);
+        for (PlotPanel* time : timePanels)
+            time->drawBox(static_cast<float>(x - 0.1), 0, static_cast<float>(x + 0.1), -0.3f, Colours::Black);
+    }
+
+    // "1 s" just under the axis, one unit left of the one-second line.
+    for (PanelLabel* label : {g.Label2, g.Label3, g.Label4})
+        label->moveTo(9, -1);
+
+    const Positions start = startPositions(p);
+    g.Shape1->centreOn(start.tip1.x, start.tip1.y);
+    g.Shape1->show();
+    g.Shape2->centreOn(start.tip2.x, start.tip2.y);
+    g.Shape2->show();
+    g.Shape5->centreOn(start.sum.x, start.sum.y);
+    g.Shape5->show();
+    g.Shape3->centreOn(0, start.tip1.y);
+    g.Shape4->centreOn(0, start.tip2.y);
+    g.Shape6->centreOn(0, start.sum.y);
+    g.Shape3->show();
+    g.Shape4->show();
+    g.Shape6->show();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+class Marker;
+class PanelLabel;
+class PlotPanel;
+struct WaveParameters;
+
+// The drawing surfaces of the window, by their names in the layout.
+struct Graphs {
+    PlotPanel* Picture1 = nullptr; // phasor, wave 1
+    PlotPanel* Picture2 = nullptr; // phasor, wave 2
+    PlotPanel* Picture3 = nullptr; // wave 1 against time
+    PlotPanel* Picture4 = nullptr; // wave 2 against time
+    PlotPanel* Picture5 = nullptr; // phasor, sum
+    PlotPanel* Picture6 = nullptr; // sum against time
+    Marker* Shape1 = nullptr;
+    Marker* Shape2 = nullptr;
+    Marker* Shape3 = nullptr;
+    Marker* Shape4 = nullptr;
+    Marker* Shape5 = nullptr;
+    Marker* Shape6 = nullptr;
+    PanelLabel* Label2 = nullptr; // "1 s" in Picture3
+    PanelLabel* Label3 = nullptr; // "1 s" in Picture4
+    PanelLabel* Label4 = nullptr; // "1 s" in Picture6
+};
+
+// Clears the six panels into empty graph paper (axes; in the time panels a
+// half-second grid with ticks and the "1 s" labels) and shows the markers
+// where a run with these parameters starts.
+void PrepareGraphs(const Graphs& g, const WaveParameters& p);
