@@ -1,11 +1,11 @@
+#include "window/form1.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle("KORVANDEL");
-    w.show();
+    Form1 form;
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,344 @@
+#include "window/form1.h"
+
+#include "display/colours.h"
+#include "display/plotpanel.h"
+#include "display/preparegraphs.h"
+#include "sim/period.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWindow>
+
+namespace {
+
+constexpr int Frame2WidthTwips = 11745;
+constexpr int Frame2HeightTwips = 8490;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QFont headingFont()
+{
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Button, colour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent)
+{
+    buildLayout();
+    Form_Load();
+}
+
+void Form1::buildLayout()
+{
+    setWindowTitle("KORVANDEL");
+    setBackground(this, Colours::LightCyan);
+    resize(twipsToPixels(11880), twipsToPixels(8490));
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(twips(45, 0, Frame2WidthTwips, Frame2HeightTwips));
+    setBackground(Frame2, Colours::LightCyan);
+
+    // Fusion draws a push button in its palette's button colour on every
+    // platform, so the commands show their light cyan.
+    QStyle* buttonStyle = QStyleFactory::create("Fusion");
+    buttonStyle->setParent(this);
+    auto makeButton = [&](const char* name, const char* caption, QRect geometry) {
+        auto* button = new QPushButton(caption, Frame2);
+        button->setObjectName(name);
+        button->setStyle(buttonStyle);
+        button->setGeometry(geometry);
+        setBackground(button, Colours::LightCyan);
+        return button;
+    };
+    Command1 = makeButton("Command1", "RUN", twips(240, 120, 1080, 375));
+    Command2 = makeButton("Command2", "STOP", twips(1320, 120, 975, 375));
+    Command4 = makeButton("Command4", "RESET", twips(240, 480, 1080, 375));
+    Command3 = makeButton("Command3", "QUIT", twips(1320, 480, 975, 375));
+
+    const QString heading = QString(9, ' ') + "amplitude - frequency - phase" + QString(21, ' ') + "amplitude-frequency-phase";
+    Frame1 = new QGroupBox(heading, Frame2);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(twips(2640, 120, 7560, 795));
+    Frame1->setFont(headingFont());
+    setBackground(Frame1, Colours::LightCyan);
+
+    auto makeLabel = [&](const char* name, const char* caption, QRect geometry) {
+        auto* label = new QLabel(caption, Frame1);
+        label->setObjectName(name);
+        label->setGeometry(geometry);
+        label->setFont(headingFont());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackground(label, Colours::LightCyan);
+        return label;
+    };
+    Label5 = makeLabel("Label5", "wave 1", twips(120, 420, 735, 195));
+    Label6 = makeLabel("Label6", "wave 2", twips(4200, 405, 735, 195));
+
+    auto makeField = [&](const char* name, int index, int left) {
+        auto* field = new QLineEdit(QString::fromStdString(DefaultTexts[index]), Frame1);
+        field->setObjectName(name);
+        field->setGeometry(twips(left, 360, 615, 360));
+        field->setFont(headingFont());
+        return field;
+    };
+    Text1 = makeField("Text1", 0, 1080);
+    Text2 = makeField("Text2", 1, 1920);
+    Text3 = makeField("Text3", 2, 2640);
+    Text4 = makeField("Text4", 3, 5160);
+    Text5 = makeField("Text5", 4, 5880);
+    Text6 = makeField("Text6", 5, 6600);
+
+    auto makePanel = [&](const char* name, QRect geometry) {
+        auto* panel = new PlotPanel(Frame2);
+        panel->setObjectName(name);
+        panel->setGeometry(geometry);
+        panel->setBackgroundColour(Colours::Yellow);
+        return panel;
+    };
+    Picture1 = makePanel("Picture1", twips(120, 960, 2400, 2400));
+    Picture3 = makePanel("Picture3", twips(2640, 960, 9000, 2400));
+    Picture2 = makePanel("Picture2", twips(120, 3480, 2400, 2400));
+    Picture4 = makePanel("Picture4", twips(2640, 3480, 9000, 2400));
+    Picture5 = makePanel("Picture5", twips(120, 6000, 2400, 2400));
+    Picture6 = makePanel("Picture6", twips(2640, 6000, 9000, 2400));
+    Shape1 = &Picture1->marker();
+    Shape2 = &Picture2->marker();
+    Shape3 = &Picture3->marker();
+    Shape4 = &Picture4->marker();
+    Shape5 = &Picture5->marker();
+    Shape6 = &Picture6->marker();
+
+    auto makeSecondLabel = [&](const char* name, PlotPanel* panel) {
+        auto* label = new PanelLabel(*panel, 450, 255, Colours::Yellow);
+        label->setObjectName(name);
+        label->setCaption("1 s");
+        return label;
+    };
+    Label2 = makeSecondLabel("Label2", Picture3);
+    Label3 = makeSecondLabel("Label3", Picture4);
+    Label4 = makeSecondLabel("Label4", Picture6);
+
+    Label7 = new PanelLabel(*Picture6, 400, 220, Colours::PaleYellow);
+    Label7->setObjectName("Label7");
+    Label7->setFont(headingFont());
+    Label7->setCaption("T =");
+    Label7->placeInTwips(0, 2050);
+    Label8 = new PanelLabel(*Picture6, 500, 220, Colours::PaleYellow);
+    Label8->setObjectName("Label8");
+    Label8->setFont(headingFont());
+    Label8->placeInTwips(480, 2050);
+
+    // The designed Tab order, a closed ring.
+    QWidget* ring[] = {Text2, Text6, Text5, Text4, Text3, Text1, Command4, Command3, Command1, Command2, Text2};
+    for (std::size_t i = 0; i + 1 < std::size(ring); ++i)
+        setTabOrder(ring[i], ring[i + 1]);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::Form_Load()
+{
+    // The window is as large as the screen; Frame2 is centred across it and
+    // placed a third of the way down, from the window's outer size.
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = display->geometry();
+    setGeometry(screenArea);
+    const double outerWidth = screenArea.width() * TwipsPerPixel;
+    const double outerHeight = screenArea.height() * TwipsPerPixel;
+    const auto left = static_cast<float>((outerWidth - Frame2WidthTwips) / 2.0);
+    const auto top = static_cast<float>((outerHeight - Frame2HeightTwips) / 3.0);
+    Frame2->move(twipsToPixels(left), twipsToPixels(top));
+
+    Picture1->setCoordinates(-10, 10, 10, -10);
+    Picture2->setCoordinates(-10, 10, 10, -10);
+    Picture5->setCoordinates(-10, 10, 10, -10);
+    Picture3->setCoordinates(0, 10, 50, -10);
+    Picture4->setCoordinates(0, 10, 50, -10);
+    Picture6->setCoordinates(0, 10, 50, -10);
+
+    PrepareGraphs();
+    Command1->setFocus();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window manager adds a title bar and borders; when their size is
+    // already known, the client area shrinks so the outer window is the
+    // screen's size.
+    if (fittedToScreen_ || !windowHandle())
+        return;
+    fittedToScreen_ = true;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (!frame.isNull()) {
+        const QRect screenArea = windowHandle()->screen()->geometry();
+        setGeometry(screenArea.marginsRemoved(frame));
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Closing ends every run together with the window.
+    Ending = true;
+    event->accept();
+}
+
+void Form1::Command1_Click()
+{
+    if (Ending)
+        return;
+    RunAnimation();
+}
+
+void Form1::Command2_Click()
+{
+    if (Ending)
+        return;
+    StopFlag = -1;
+}
+
+void Form1::Command3_Click()
+{
+    if (Ending)
+        return;
+    Ending = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::Command4_Click()
+{
+    if (Ending)
+        return;
+    if (!readFields(Waves))
+        return;
+    PrepareGraphs();
+    Command1->setFocus();
+}
+
+void Form1::RunAnimation()
+{
+    // Read first: a refused field leaves everything as it was, a run in
+    // progress included.
+    WaveParameters read = Waves;
+    if (!readFields(read))
+        return;
+
+    StopFlag = 0;
+    Command2->setFocus();
+    Command2->repaint();
+    double t = 0;
+    const double dt = 0.001;
+    Waves = read;
+    Shape1->show();
+    Shape2->show();
+    Shape5->show();
+    Label8->setCaption(QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2)));
+    // Fixed for this run; amplitudes and phases are read afresh every step,
+    // so a RESET during the run changes them but not the frequencies.
+    const double omega1 = angularFrequency(Waves.Freq1);
+    const double omega2 = angularFrequency(Waves.Freq2);
+
+    for (int step = 1; step <= 10000; ++step) {
+        t += dt;
+        const Positions at = positionsAt(Waves, omega1, omega2, t);
+        const auto X = static_cast<float>(at.X);
+
+        Picture1->plotPoint(static_cast<float>(at.tip1.x), static_cast<float>(at.tip1.y), Colours::Magenta);
+        Picture2->plotPoint(static_cast<float>(at.tip2.x), static_cast<float>(at.tip2.y), Colours::Magenta);
+        Picture5->plotPoint(static_cast<float>(at.sum.x), static_cast<float>(at.sum.y), Colours::Magenta);
+        Shape1->centreOn(at.tip1.x, at.tip1.y);
+        Shape2->centreOn(at.tip2.x, at.tip2.y);
+        Shape5->centreOn(at.sum.x, at.sum.y);
+
+        Picture3->plotPoint(X, static_cast<float>(at.tip1.y));
+        Picture4->plotPoint(X, static_cast<float>(at.tip2.y));
+        Picture6->plotPoint(X, static_cast<float>(at.sum.y));
+        Shape3->centreOn(at.X, at.tip1.y);
+        Shape4->centreOn(at.X, at.tip2.y);
+        Shape6->centreOn(at.X, at.sum.y);
+
+        // The one place other code runs during a run: repaints, and every
+        // button, RUN included, which may start a run of its own in here.
+        QCoreApplication::processEvents();
+        if (Ending)
+            return;
+        if (StopFlag == -1)
+            break;
+    }
+
+    StopFlag = 0;
+    Text1->setFocus();
+}
+
+void Form1::PrepareGraphs()
+{
+    ::PrepareGraphs(graphs(), Waves);
+}
+
+bool Form1::readFields(WaveParameters& p)
+{
+    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = fields[i]->text().toStdString();
+    const auto refused = ReadParameters(texts, p);
+    if (!refused)
+        return true;
+    QLineEdit* field = fields[*refused];
+    field->setFocus();
+    field->selectAll();
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), "Number too large", field);
+    return false;
+}
+
+Graphs Form1::graphs() const
+{
+    Graphs g;
+    g.Picture1 = Picture1;
+    g.Picture2 = Picture2;
+    g.Picture3 = Picture3;
+    g.Picture4 = Picture4;
+    g.Picture5 = Picture5;
+    g.Picture6 = Picture6;
+    g.Shape1 = Shape1;
+    g.Shape2 = Shape2;
+    g.Shape3 = Shape3;
+    g.Shape4 = Shape4;
+    g.Shape5 = Shape5;
+    g.Shape6 = Shape6;
+    g.Label2 = Label2;
+    g.Label3 = Label3;
+    g.Label4 = Label4;
+    return g;
+}
