@@ -239,12 +239,24 @@ QPointF PlotPanel::toWidget(double x, double y) const
     return QPointF(contentsRect().topLeft()) + (toDevice(x, y) + QPointF(0.5, 0.5)) / dpr;
 }
 
-QPoint PlotPanel::grabbedPixel(double x, double y) const
+QPoint PlotPanel::rasterPixel(double x, double y) const
 {
     const QPointF d = toDevice(x, y);
+    return {nearestPixel(d.x()), nearestPixel(d.y())};
+}
+
+QPoint PlotPanel::grabbedPixel(double x, double y) const
+{
     const double dpr = devicePixelRatioF();
-    return QPoint(qRound(contentsRect().left() * dpr), qRound(contentsRect().top() * dpr))
-         + QPoint(nearestPixel(d.x()), nearestPixel(d.y()));
+    return QPoint(qRound(contentsRect().left() * dpr), qRound(contentsRect().top() * dpr)) + rasterPixel(x, y);
+}
+
+QPointF PlotPanel::fromRaster(QPoint pixel) const
+{
+    // toDevice is linear, so two points give its inverse.
+    const QPointF origin = toDevice(0, 0);
+    const QPointF unit = toDevice(1, 1) - origin;
+    return {(pixel.x() - origin.x()) / unit.x(), (pixel.y() - origin.y()) / unit.y()};
 }
 
 void PlotPanel::markerAreaChanged(const QRectF& widgetRect)

@@ -81,9 +81,12 @@ public:
     QPointF toDevice(double x, double y) const;
     // The same point in the widget's logical coordinates, at a pixel centre.
     QPointF toWidget(double x, double y) const;
-    // The device pixel of a grabbed image of this panel that a point plotted
-    // at (x, y) sets.
+    // The raster pixel a point plotted at (x, y) sets, and the same pixel in
+    // a grabbed image of the whole panel.
+    QPoint rasterPixel(double x, double y) const;
     QPoint grabbedPixel(double x, double y) const;
+    // The user point at the centre of a raster pixel.
+    QPointF fromRaster(QPoint pixel) const;
 
     const QImage& raster() const { return raster_; }
 
