@@ -168,8 +168,8 @@ void TestForm1::startUpLayout()
     const double dpr = form->devicePixelRatioF();
     auto at = [&](QWidget* w, QPoint p) { return shot.pixelColor(w->mapTo(form.get(), p) * dpr); };
     QCOMPARE(shot.pixelColor(2, 2), Colours::LightCyan);
-    const QColor button = at(command(2), QPoint(6, 12));
-    QVERIFY2(std::abs(button.red() - 192) < 24 && button.green() > 230 && button.blue() > 230, qPrintable(button.name()));
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(at(command(n), QPoint(4, 4)), Colours::LightCyan);
     QCOMPARE(at(control<QLabel>("Label8"), QPoint(10, 5)), Colours::PaleYellow);
 }
 

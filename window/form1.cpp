@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWindow>
 
@@ -65,16 +63,17 @@ void Form1::buildLayout()
     Frame2->setGeometry(twips(45, 0, Frame2WidthTwips, Frame2HeightTwips));
     setBackground(Frame2, Colours::LightCyan);
 
-    // Fusion draws a push button in its palette's button colour on every
-    // platform, so the commands show their light cyan.
-    QStyle* buttonStyle = QStyleFactory::create("Fusion");
-    buttonStyle->setParent(this);
+    // A style sheet paints the commands' faces in exactly their light cyan
+    // whatever the platform style, with a raised border that sinks when pressed
+    // and darkens on the button that has the focus.
+    Frame2->setStyleSheet("QPushButton { background-color: rgb(192, 255, 255); color: black;"
+                          " border: 2px outset rgb(150, 200, 200); }"
+                          "QPushButton:pressed { border-style: inset; }"
+                          "QPushButton:focus { border-color: rgb(40, 90, 90); }");
     auto makeButton = [&](const char* name, const char* caption, QRect geometry) {
         auto* button = new QPushButton(caption, Frame2);
         button->setObjectName(name);
-        button->setStyle(buttonStyle);
         button->setGeometry(geometry);
-        setBackground(button, Colours::LightCyan);
         return button;
     };
     Command1 = makeButton("Command1", "RUN", twips(240, 120, 1080, 375));
@@ -193,17 +192,28 @@ void Form1::Form_Load()
 void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // A window manager adds a title bar and borders; when their size is
-    // already known, the client area shrinks so the outer window is the
-    // screen's size.
-    if (fittedToScreen_ || !windowHandle())
+    fitOuterSizeToScreen();
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    fitOuterSizeToScreen();
+}
+
+void Form1::fitOuterSizeToScreen()
+{
+    // A window manager adds a title bar and borders, and tells their size
+    // only once it has framed the window: then the client area shrinks, once,
+    // so that the outer window is the screen's size.
+    if (fittedToScreen_ || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
         return;
     fittedToScreen_ = true;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (!frame.isNull()) {
-        const QRect screenArea = windowHandle()->screen()->geometry();
-        setGeometry(screenArea.marginsRemoved(frame));
-    }
+    const QRect screenArea = windowHandle()->screen()->geometry();
+    setGeometry(screenArea.marginsRemoved(frame));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -26,9 +26,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
+    void fitOuterSizeToScreen();
     void Form_Load();
 
     void Command1_Click(); // RUN
