@@ -102,6 +102,7 @@ void TestEndToEnd::init()
 {
     runtime = std::make_unique<QTemporaryDir>();
     app = std::make_unique<QProcess>();
+    window.clear();
 }
 
 void TestEndToEnd::cleanup()
@@ -156,6 +157,8 @@ QPoint TestEndToEnd::clientOrigin() const
     QPoint origin;
     if (reply)
         origin = QPoint(reply->dst_x, reply->dst_y);
+    else
+        qWarning("window %s is gone", qPrintable(window));
     std::free(reply);
     return origin;
 }
