@@ -1,0 +1,189 @@
+#include "support/x11driver.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Black(0, 0, 0);
+
+int pixels(double twips)
+{
+    return qRound(static_cast<float>(twips) / 15.0f);
+}
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    xcb_atom_t found = XCB_ATOM_NONE;
+    if (reply)
+        found = reply->atom;
+    std::free(reply);
+    return found;
+}
+
+} // namespace
+
+QPoint ScreenPanel::at(double x, double y) const
+{
+    const double px = (x - x1) / (x2 - x1) * (interior.width() - 1);
+    const double py = (y - y1) / (y2 - y1) * (interior.height() - 1);
+    return interior.topLeft() + QPoint(int(std::floor(px + 0.5)), int(std::floor(py + 0.5)));
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+int countColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+X11Driver::X11Driver() : runtime_(std::make_unique<QTemporaryDir>()), app_(std::make_unique<QProcess>()) {}
+
+X11Driver::~X11Driver()
+{
+    if (app_->state() != QProcess::NotRunning) {
+        app_->kill();
+        app_->waitForFinished(5000);
+    }
+}
+
+bool X11Driver::start(const QString& binary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime_->path());
+    app_->setProcessEnvironment(environment);
+    app_->start(binary, {});
+    if (!app_->waitForStarted(10000))
+        return false;
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && window_.isEmpty()) {
+        window_ = xdotool({"search", "--onlyvisible", "--name", "^KORVANDEL$"}).section('\n', 0, 0);
+        if (window_.isEmpty())
+            QTest::qWait(20);
+    }
+    if (window_.isEmpty())
+        return false;
+
+    // A window manager frames the window after it appears, so the place is
+    // trusted only once two looks agree.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QPoint offset(pixels((screen.width() * 15.0 - 11745) / 2), pixels((screen.height() * 15.0 - 8490) / 3));
+    QPoint settled(-1, -1);
+    while (clock.elapsed() < 20000) {
+        frame2_ = clientOrigin() + offset;
+        const QImage shot = grab();
+        const bool painted = shot.pixelColor(panel(1).at(5, 5)) == Yellow && shot.pixelColor(panel(6).at(7.5, 5)) == Yellow;
+        if (painted && frame2_ == settled)
+            return true;
+        settled = painted ? frame2_ : QPoint(-1, -1);
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void X11Driver::click(QPoint designPixels)
+{
+    const QPoint p = frame2_ + designPixels;
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+}
+
+void X11Driver::closeWindow()
+{
+    xcb_connection_t* c = connection();
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window_.toUInt();
+    message.type = atom(c, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+QPoint X11Driver::clientOrigin() const
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto cookie = xcb_translate_coordinates(c, window_.toUInt(), root, 0, 0);
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(c, cookie, nullptr);
+    QPoint origin;
+    if (reply)
+        origin = QPoint(reply->dst_x, reply->dst_y);
+    else
+        qWarning("window %s is gone", qPrintable(window_));
+    std::free(reply);
+    return origin;
+}
+
+ScreenPanel X11Driver::panel(int n) const
+{
+    const bool phasor = n == 1 || n == 2 || n == 5;
+    int row = 2;
+    if (n == 1 || n == 3)
+        row = 0;
+    else if (n == 2 || n == 4)
+        row = 1;
+    const QPoint corner = frame2_ + QPoint(phasor ? 8 : 176, 64 + 168 * row);
+    const QRect interior(corner + QPoint(2, 2), QSize(phasor ? 156 : 596, 156));
+    if (phasor)
+        return {interior, -10, 10, 10, -10};
+    return {interior, 0, 10, 50, -10};
+}
+
+QImage X11Driver::grab() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+qint64 X11Driver::waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QRect panels = panel(1).interior.united(panel(6).interior);
+    const ScreenPanel sum = panel(6);
+    const QRect lastHalfSecondAboveTheAxis(sum.at(45.5, 10), sum.at(49.5, 1));
+    QImage previous;
+    qint64 firstUnchanged = -1;
+    while (clock.elapsed() < timeoutMs) {
+        const qint64 now = clock.elapsed();
+        shot = grab();
+        const QImage area = shot.copy(panels);
+        if (area == previous && countColour(shot, lastHalfSecondAboveTheAxis, Black) > 5)
+            return since + firstUnchanged;
+        // The run ended before the first of the equal looks.
+        firstUnchanged = now;
+        previous = area;
+        QTest::qWait(pollMs);
+    }
+    return -1;
+}

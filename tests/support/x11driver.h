@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// One panel of the real window as seen on the screen, with its user
+// coordinate system.
+struct ScreenPanel {
+    QRect interior;
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+
+    QPoint at(double x, double y) const;
+};
+
+// Starts the real program on the current X display and works it as a user
+// would: xdotool moves the pointer and clicks, the screen is read back.
+class X11Driver {
+public:
+    X11Driver();
+    ~X11Driver();
+
+    // Starts the binary and waits until its empty graphs are painted, at a
+    // place that has stopped moving. Returns false after 20 s.
+    bool start(const QString& binary);
+    QProcess& process() { return *app_; }
+    QString window() const { return window_; }
+
+    void clickRun() { click({16 + 36, 8 + 12}); }
+    void clickQuit() { click({88 + 32, 32 + 12}); }
+    // Asks the window to close, as a window manager's close button does.
+    void closeWindow();
+
+    ScreenPanel panel(int n) const;
+    QImage grab() const;
+    // Polls every pollMs until the run has ended: the sum's trace has reached
+    // the right edge and the panels no longer change. Returns the time since
+    // since (ms), or -1 after the timeout, and leaves the last grab in shot.
+    qint64 waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 timeoutMs = 60000);
+
+private:
+    void click(QPoint designPixels);
+    QPoint clientOrigin() const;
+
+    std::unique_ptr<QTemporaryDir> runtime_;
+    std::unique_ptr<QProcess> app_;
+    QString window_;
+    QPoint frame2_;
+};
+
+// Runs xdotool and returns what it printed.
+QString xdotool(const QStringList& arguments);
+int countColour(const QImage& image, const QRect& area, const QColor& colour);
