@@ -74,21 +74,21 @@ X11Driver::~X11Driver()
     }
 }
 
-bool X11Driver::start(const QString& binary)
+bool X11Driver::start(const QString& binary, int pollMs)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime_->path());
     app_->setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
     app_->start(binary, {});
     if (!app_->waitForStarted(10000))
         return false;
 
-    QElapsedTimer clock;
-    clock.start();
     while (clock.elapsed() < 20000 && window_.isEmpty()) {
         window_ = xdotool({"search", "--onlyvisible", "--name", "^KORVANDEL$"}).section('\n', 0, 0);
         if (window_.isEmpty())
-            QTest::qWait(20);
+            QTest::qWait(pollMs);
     }
     if (window_.isEmpty())
         return false;
@@ -100,12 +100,15 @@ bool X11Driver::start(const QString& binary)
     QPoint settled(-1, -1);
     while (clock.elapsed() < 20000) {
         frame2_ = clientOrigin() + offset;
+        const qint64 lookedAt = clock.elapsed();
         const QImage shot = grab();
         const bool painted = shot.pixelColor(panel(1).at(5, 5)) == Yellow && shot.pixelColor(panel(6).at(7.5, 5)) == Yellow;
+        if (painted && firstPaintMs_ < 0)
+            firstPaintMs_ = lookedAt;
         if (painted && frame2_ == settled)
             return true;
         settled = painted ? frame2_ : QPoint(-1, -1);
-        QTest::qWait(50);
+        QTest::qWait(pollMs);
     }
     return false;
 }

@@ -25,13 +25,17 @@ public:
     ~X11Driver();
 
     // Starts the binary and waits until its empty graphs are painted, at a
-    // place that has stopped moving. Returns false after 20 s.
-    bool start(const QString& binary);
+    // place that has stopped moving, looking every pollMs. Returns false
+    // after 20 s.
+    bool start(const QString& binary, int pollMs = 50);
+    // Milliseconds from the start to the first look that showed the graphs.
+    qint64 firstPaintMs() const { return firstPaintMs_; }
     QProcess& process() { return *app_; }
     QString window() const { return window_; }
 
     void clickRun() { click({16 + 36, 8 + 12}); }
     void clickQuit() { click({88 + 32, 32 + 12}); }
+    void clickReset() { click({16 + 36, 32 + 12}); }
     // Asks the window to close, as a window manager's close button does.
     void closeWindow();
 
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<QProcess> app_;
     QString window_;
     QPoint frame2_;
+    qint64 firstPaintMs_ = -1;
 };
 
 // Runs xdotool and returns what it printed.

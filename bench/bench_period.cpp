@@ -1,0 +1,50 @@
+// The common period: the reduction of two 16-bit frequencies by their common
+// factors, against the step-by-step trial division it replaces.
+#include "sim/period.h"
+#include "support/literal_simplify.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+template<void (*reduce)(std::int16_t&, std::int16_t&)>
+void reducePair(benchmark::State& state)
+{
+    const auto a0 = static_cast<std::int16_t>(state.range(0));
+    const auto b0 = static_cast<std::int16_t>(state.range(1));
+    for (auto _ : state) {
+        std::int16_t a = a0;
+        std::int16_t b = b0;
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        reduce(a, b);
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+    }
+}
+
+void worstPairs(benchmark::internal::Benchmark* b)
+{
+    b->Args({260, 180});     // the defaults, 2.6 and 1.8 Hz
+    b->Args({32767, 32766}); // coprime at the top of the range: the most trials
+    b->Args({32749, 32749}); // the largest 16-bit prime twice: left unreduced
+    b->Args({32766, 16383}); // a large common factor
+}
+
+void periodText(benchmark::State& state)
+{
+    const float freq1 = static_cast<float>(state.range(0)) / 100;
+    const float freq2 = static_cast<float>(state.range(1)) / 100;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PeriodText(freq1, freq2));
+}
+
+} // namespace
+
+BENCHMARK(reducePair<Simplify>)->Name("Simplify")->Apply(worstPairs);
+BENCHMARK(reducePair<literalSimplify>)->Name("TrialDivision")->Apply(worstPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(periodText)->Name("PeriodText")->Args({260, 180})->Args({32767, 32766});
+
+BENCHMARK_MAIN();

@@ -1,0 +1,186 @@
+// Times the real program on a virtual X server as a user feels it, then
+// prints one table together with the figures of the other benchmarks, read
+// from their JSON files: bench_xvfb [--runs N] [benchmark.json ...]
+#include "support/x11driver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Usage {
+    double cpuMs = 0;
+    double peakMiB = 0;
+};
+
+Usage usageOf(qint64 pid)
+{
+    Usage usage;
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        // Fields after the command's closing parenthesis; utime and stime are
+        // the 14th and 15th of the whole line.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+        usage.cpuMs = ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                usage.peakMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return usage;
+}
+
+// Waits until the program has used no CPU for quietMs and returns when it
+// last did, in ms since clock started: the end of the run, measured without
+// loading the X server with screen grabs while it draws.
+double waitForIdle(qint64 pid, const QElapsedTimer& clock, qint64 quietMs = 150)
+{
+    double lastCpu = usageOf(pid).cpuMs;
+    qint64 lastBusy = clock.elapsed();
+    while (clock.elapsed() - lastBusy < quietMs && clock.elapsed() < 60000) {
+        QTest::qSleep(2);
+        const double cpu = usageOf(pid).cpuMs;
+        if (cpu != lastCpu) {
+            lastCpu = cpu;
+            lastBusy = clock.elapsed();
+        }
+    }
+    return static_cast<double>(lastBusy);
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void row(const QString& what, const QString& figure)
+{
+    std::printf("| %s | %s |\n", qPrintable(what), qPrintable(figure));
+}
+
+QString number(double value, int decimals = 1)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// Seconds, milliseconds and so on to nanoseconds.
+double nanoseconds(const QJsonObject& b, const char* field)
+{
+    const QString unit = b["time_unit"].toString();
+    const double scale = unit == "ms" ? 1e6 : unit == "us" ? 1e3 : unit == "s" ? 1e9 : 1.0;
+    return b[field].toDouble() * scale;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    int runs = 5;
+    if (arguments.size() >= 2 && arguments[0] == "--runs") {
+        runs = arguments[1].toInt();
+        arguments = arguments.mid(2);
+    }
+
+    QList<double> startUps;
+    for (int i = 0; i < 3; ++i) {
+        X11Driver user;
+        if (!user.start(KORVANDEL_BINARY, 5)) {
+            std::fprintf(stderr, "the program did not start\n");
+            return 1;
+        }
+        startUps.append(static_cast<double>(user.firstPaintMs()));
+        user.clickQuit();
+        user.process().waitForFinished(5000);
+    }
+
+    X11Driver user;
+    if (!user.start(KORVANDEL_BINARY, 5)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    const qint64 pid = user.process().processId();
+    QList<double> walls;
+    QList<double> cpus;
+    double firstPeak = 0;
+    double lastPeak = 0;
+    for (int i = 0; i < runs; ++i) {
+        user.clickReset();
+        QTest::qWait(300);
+        const Usage before = usageOf(pid);
+        QElapsedTimer clock;
+        clock.start();
+        user.clickRun();
+        const double wall = waitForIdle(pid, clock);
+        const Usage after = usageOf(pid);
+        QImage shot;
+        if (user.waitForRunEnd(0, 50, shot, 5000) < 0) {
+            std::fprintf(stderr, "a run did not end\n");
+            return 1;
+        }
+        walls.append(wall);
+        cpus.append(after.cpuMs - before.cpuMs);
+        if (i == 0)
+            firstPeak = after.peakMiB;
+        lastPeak = after.peakMiB;
+    }
+    QElapsedTimer quitClock;
+    quitClock.start();
+    user.clickQuit();
+    user.process().waitForFinished(5000);
+    const double quitMs = static_cast<double>(quitClock.elapsed());
+
+    std::printf("| What | Figure |\n|---|---|\n");
+    row("Start-up to the first painted window (median of 3)", number(median(startUps), 0) + " ms");
+    row(QString("Default run, RUN click to its end, wall (median of %1)").arg(runs), number(median(walls), 0) + " ms");
+    row(QString("Default run, CPU time of the program (median of %1)").arg(runs), number(median(cpus), 0) + " ms");
+    row("Peak resident memory after the first run", number(firstPeak) + " MiB");
+    row(QString("Peak resident memory after run %1").arg(runs), number(lastPeak) + " MiB");
+    row("QUIT click to the end of the process", number(quitMs, 0) + " ms");
+
+    double fast = -1;
+    double literal = -1;
+    for (const QString& file : arguments) {
+        QFile json(file);
+        if (!json.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonArray benchmarks = QJsonDocument::fromJson(json.readAll()).object()["benchmarks"].toArray();
+        for (const QJsonValue& value : benchmarks) {
+            const QJsonObject b = value.toObject();
+            const QString name = b["name"].toString();
+            if (name.startsWith("DefaultRun")) {
+                const QString what = name.startsWith("DefaultRunWithYield") ? "with the yield" : "without the yield (floor)";
+                row("One animation step " + what + ", offscreen", number(b["step"].toDouble() * 1e6, 2) + " µs");
+                row("Heap allocations per step " + what, number(b["allocs/step"].toDouble(), 2));
+            } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
+                const double ns = nanoseconds(b, "real_time");
+                row(name, ns >= 1e6 ? number(ns / 1e6, 1) + " ms" : number(ns, 1) + " ns");
+                if (name == "Simplify/32767/32766")
+                    fast = ns;
+                if (name == "TrialDivision/32767/32766")
+                    literal = ns;
+            }
+        }
+    }
+    if (fast > 0 && literal > 0)
+        row("Trial division / Simplify for (32767, 32766)", QString::number(literal / fast, 'g', 3) + " times");
+    return 0;
+}
