@@ -1,5 +1,7 @@
 #include "display/plotpanel.h"
 
+#include "display/mapping.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,68 +11,6 @@
 namespace {
 
 constexpr double MarkerTwips = 100;
-
-// Clips the segment a-b to the rectangle in floating point (Liang-Barsky),
-// before anything becomes an integer. False when nothing of it is inside.
-bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(a.x()) || !std::isfinite(a.y()))
-        return false;
-    // Edges: 0 left, 1 right, 2 top, 3 bottom.
-    const double edges[4] = {box.left(), box.right(), box.top(), box.bottom()};
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    double enter = 0;
-    double leave = 1;
-    int enterEdge = -1;
-    int leaveEdge = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) {
-            if (r > leave)
-                return false;
-            if (r > enter) {
-                enter = r;
-                enterEdge = i;
-            }
-        } else {
-            if (r < enter)
-                return false;
-            if (r < leave) {
-                leave = r;
-                leaveEdge = i;
-            }
-        }
-    }
-    const QPointF start = a;
-    a = start + enter * QPointF(dx, dy);
-    b = start + leave * QPointF(dx, dy);
-    // A point cut at an edge lies exactly on it: with far-away end points,
-    // start + t * d alone would lose that to rounding.
-    auto snap = [&](QPointF& point, int edge) {
-        if (edge == 0 || edge == 1)
-            point.setX(edges[edge]);
-        else if (edge >= 2)
-            point.setY(edges[edge]);
-    };
-    snap(a, enterEdge);
-    snap(b, leaveEdge);
-    return true;
-}
-
-// The pixel a continuous device position falls on: pixel k covers
-// [k - 0.5, k + 0.5).
-int nearestPixel(double p)
-{
-    return static_cast<int>(std::floor(p + 0.5));
-}
 
 } // namespace
 
@@ -147,32 +87,25 @@ void PlotPanel::plotPoint(float x, float y)
 void PlotPanel::plotPoint(float x, float y, const QColor& c)
 {
     ensureRaster();
-    const QPointF d = toDevice(x, y);
-    const QRectF inside(-0.5, -0.5, raster_.width(), raster_.height());
-    if (!(d.x() >= inside.left() && d.x() < inside.right() && d.y() >= inside.top() && d.y() < inside.bottom()))
+    const auto pixel = mapping().pixelOf(x, y);
+    if (!pixel)
         return;
-    const int px = nearestPixel(d.x());
-    const int py = nearestPixel(d.y());
-    setDot(px, py, c.rgb());
-    updateDeviceRect(QRect(px, py, penWidth(), penWidth()));
+    setDot(pixel->x, pixel->y, c.rgb());
+    updateDeviceRect(QRect(pixel->x, pixel->y, penWidth(), penWidth()));
 }
 
 void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c)
 {
     ensureRaster();
-    QPointF a = toDevice(xa, ya);
-    QPointF b = toDevice(xb, yb);
-    // Just inside the far edges, so that rounding stays on the raster.
-    const double margin = 1e-6;
-    const QRectF inside(QPointF(-0.5, -0.5), QPointF(raster_.width() - 0.5 - margin, raster_.height() - 0.5 - margin));
-    if (!clipSegment(a, b, inside))
+    const auto segment = mapping().clipSegment(xa, ya, xb, yb);
+    if (!segment)
         return;
 
     // Bresenham between the two end pixels, both included.
-    int x = nearestPixel(a.x());
-    int y = nearestPixel(a.y());
-    const int xEnd = nearestPixel(b.x());
-    const int yEnd = nearestPixel(b.y());
+    int x = segment->a.x;
+    int y = segment->a.y;
+    const int xEnd = segment->b.x;
+    const int yEnd = segment->b.y;
     const int dx = std::abs(xEnd - x);
     const int dy = -std::abs(yEnd - y);
     const int stepX = x < xEnd ? 1 : -1;
@@ -217,20 +150,29 @@ double PlotPanel::userUnitsPerTwipY() const
     return hasCoordinates_ ? std::abs(y2_ - y1_) / interiorTwips : 1.0;
 }
 
-QPointF PlotPanel::toDevice(double x, double y) const
+Mapping PlotPanel::mapping() const
 {
-    double x1 = x1_, y1 = y1_, x2 = x2_, y2 = y2_;
-    if (!hasCoordinates_) {
+    Mapping m;
+    if (hasCoordinates_) {
+        m.x1 = x1_;
+        m.y1 = y1_;
+        m.x2 = x2_;
+        m.y2 = y2_;
+    } else {
         // Until a coordinate system is set, the panel measures in twips.
-        x1 = 0;
-        y1 = 0;
-        x2 = contentsRect().width() * TwipsPerPixel;
-        y2 = contentsRect().height() * TwipsPerPixel;
+        m.x2 = contentsRect().width() * TwipsPerPixel;
+        m.y2 = contentsRect().height() * TwipsPerPixel;
     }
     const double dpr = devicePixelRatioF();
-    const double lastColumn = std::max(0.0, std::round(contentsRect().width() * dpr) - 1);
-    const double lastRow = std::max(0.0, std::round(contentsRect().height() * dpr) - 1);
-    return {(x - x1) / (x2 - x1) * lastColumn, (y - y1) / (y2 - y1) * lastRow};
+    m.columns = qRound(contentsRect().width() * dpr);
+    m.rows = qRound(contentsRect().height() * dpr);
+    return m;
+}
+
+QPointF PlotPanel::toDevice(double x, double y) const
+{
+    const DevicePoint d = mapping().toDevice(x, y);
+    return {d.x, d.y};
 }
 
 QPointF PlotPanel::toWidget(double x, double y) const

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 class PlotPanel;
+struct Mapping;
 
 // Layout sizes are designed in twips; at 96 dots per inch a pixel is 15 of
 // them, and Qt's own high-DPI scaling takes it from there.
@@ -76,8 +77,8 @@ public:
     double userUnitsPerTwipX() const;
     double userUnitsPerTwipY() const;
 
-    // The one mapping from user coordinates to the raster's device pixels,
-    // as floating point: x1 falls on the first column and x2 on the last.
+    // The one mapping from user coordinates to the raster's device pixels.
+    Mapping mapping() const;
     QPointF toDevice(double x, double y) const;
     // The same point in the widget's logical coordinates, at a pixel centre.
     QPointF toWidget(double x, double y) const;

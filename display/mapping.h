@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+// From a panel's user coordinates to the pixels of its raster, in plain
+// floating point. Everything is clipped here, before it becomes an integer,
+// so a coordinate of 1e30, an infinity or a NaN is simply off the panel.
+struct DevicePoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+};
+
+struct Mapping {
+    // The interior's upper-left corner is (x1, y1), its lower-right (x2, y2).
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+    // The raster's size in device pixels.
+    int columns = 1;
+    int rows = 1;
+
+    // x1 falls on the first column and x2 on the last, likewise for y.
+    DevicePoint toDevice(double x, double y) const;
+    // The pixel a point falls on, or nothing when it is outside the raster.
+    std::optional<Pixel> pixelOf(double x, double y) const;
+    // The end pixels of the part of the segment a-b inside the raster, or
+    // nothing when no part of it is.
+    struct Segment {
+        Pixel a;
+        Pixel b;
+    };
+    std::optional<Segment> clipSegment(double xa, double ya, double xb, double yb) const;
+};
+
+// The pixel a continuous device position falls on: pixel k covers
+// [k - 0.5, k + 0.5).
+int nearestPixel(double p);
