@@ -35,6 +35,8 @@ private slots:
     void defaultRunDrawsTheWaves();
     void quitDuringNestedRunsEndsAtOnce();
     void closingTheWindowDuringNestedRunsEndsTheProgram();
+    void fiftyRunClicksThenQuit();
+    void hammeredResetStopAndRunThenQuit();
 
 private:
     void expectCleanExit();
@@ -125,6 +127,36 @@ void TestEndToEnd::closingTheWindowDuringNestedRunsEndsTheProgram()
     user->clickRun();
     QTest::qWait(100);
     user->closeWindow();
+    expectCleanExit();
+}
+
+void TestEndToEnd::fiftyRunClicksThenQuit()
+{
+    user->clickRun();
+    user->click(X11Driver::Run, 50);
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::hammeredResetStopAndRunThenQuit()
+{
+    user->clickRun();
+    for (int i = 0; i < 10; ++i) {
+        user->click(X11Driver::Reset, 3);
+        user->click(X11Driver::Stop, 3);
+        user->click(X11Driver::Run, 2);
+    }
+    // Still answering: a full run after the storm draws the waves.
+    user->click(X11Driver::Stop, 20);
+    QTest::qWait(300);
+    user->clickReset();
+    QTest::qWait(300);
+    QElapsedTimer clock;
+    clock.start();
+    user->clickRun();
+    QImage shot;
+    QVERIFY(user->waitForRunEnd(0, 100, shot) >= 0);
+    user->clickQuit();
     expectCleanExit();
 }
 

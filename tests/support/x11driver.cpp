@@ -113,10 +113,11 @@ bool X11Driver::start(const QString& binary, int pollMs)
     return false;
 }
 
-void X11Driver::click(QPoint designPixels)
+void X11Driver::click(QPoint button, int times)
 {
-    const QPoint p = frame2_ + designPixels;
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    const QPoint p = frame2_ + button;
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", QString::number(times),
+             "--delay", "15", "1"});
 }
 
 void X11Driver::closeWindow()

@@ -33,9 +33,17 @@ public:
     QProcess& process() { return *app_; }
     QString window() const { return window_; }
 
-    void clickRun() { click({16 + 36, 8 + 12}); }
-    void clickQuit() { click({88 + 32, 32 + 12}); }
-    void clickReset() { click({16 + 36, 32 + 12}); }
+    // Centres of the buttons, in pixels from Frame2's corner.
+    static constexpr QPoint Run {16 + 36, 8 + 12};
+    static constexpr QPoint Stop {88 + 32, 8 + 12};
+    static constexpr QPoint Reset {16 + 36, 32 + 12};
+    static constexpr QPoint Quit {88 + 32, 32 + 12};
+
+    // Clicks a button, times times in quick succession.
+    void click(QPoint button, int times = 1);
+    void clickRun() { click(Run); }
+    void clickQuit() { click(Quit); }
+    void clickReset() { click(Reset); }
     // Asks the window to close, as a window manager's close button does.
     void closeWindow();
 
@@ -47,7 +55,6 @@ public:
     qint64 waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 timeoutMs = 60000);
 
 private:
-    void click(QPoint designPixels);
     QPoint clientOrigin() const;
 
     std::unique_ptr<QTemporaryDir> runtime_;

@@ -1,0 +1,100 @@
+#include "fuzz/inputs_check.h"
+
+#include "display/mapping.h"
+#include "sim/period.h"
+#include "sim/waves.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "violated: %s\n", what);
+        std::abort();
+    }
+}
+
+bool isPeriodNumber(const std::string& text)
+{
+    // Digits, a point and exactly two decimals.
+    const auto point = text.find('.');
+    if (point == std::string::npos || point == 0 || text.size() != point + 3)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != point && (text[i] < '0' || text[i] > '9'))
+            return false;
+    return true;
+}
+
+void requirePixelInside(const Mapping& m, double x, double y)
+{
+    // Coordinates reach the panels in single precision.
+    const auto pixel = m.pixelOf(static_cast<float>(x), static_cast<float>(y));
+    if (pixel)
+        require(pixel->x >= 0 && pixel->x < m.columns && pixel->y >= 0 && pixel->y < m.rows, "point pixel inside the raster");
+}
+
+void requireSegmentInside(const Mapping& m, double xa, double ya, double xb, double yb)
+{
+    const auto segment = m.clipSegment(static_cast<float>(xa), static_cast<float>(ya), static_cast<float>(xb), static_cast<float>(yb));
+    if (!segment)
+        return;
+    for (const Pixel& p : {segment->a, segment->b})
+        require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
+}
+
+} // namespace
+
+void checkInputs(const std::uint8_t* data, std::size_t size)
+{
+    std::array<std::string, 6> texts;
+    std::size_t field = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\n' && field < 5)
+            ++field;
+        else
+            texts[field].push_back(c);
+    }
+
+    WaveParameters p;
+    if (ReadParameters(texts, p))
+        return; // refused as a whole; nothing else happens
+    for (float value : {p.Amp1, p.Freq1, p.Phase1, p.Amp2, p.Freq2, p.Phase2})
+        require(std::isfinite(value), "stored parameters are finite");
+
+    const std::string period = PeriodText(p.Freq1, p.Freq2);
+    require(period == "\u2014" || isPeriodNumber(period), "period is a number with two decimals or a dash");
+
+    const Mapping phasor {-10, 10, 10, -10, 156, 156};
+    const Mapping time {0, 10, 50, -10, 596, 156};
+    const double omega1 = angularFrequency(p.Freq1);
+    const double omega2 = angularFrequency(p.Freq2);
+
+    double t = 0;
+    Positions first;
+    Positions late;
+    for (int step = 1; step <= 10000; ++step) {
+        t += 0.001;
+        if (step == 1)
+            first = positionsAt(p, omega1, omega2, t);
+    }
+    late = positionsAt(p, omega1, omega2, t);
+    const Positions start = startPositions(p);
+
+    for (const Positions& at : {start, first, late}) {
+        for (const PlanePoint& tip : {at.tip1, at.tip2, at.sum}) {
+            require(std::isfinite(tip.x) && std::isfinite(tip.y), "positions are finite");
+            requirePixelInside(phasor, tip.x, tip.y);
+            requirePixelInside(time, at.X, tip.y);
+        }
+    }
+    requireSegmentInside(phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
+    requireSegmentInside(time, first.X, first.sum.y, late.X, late.sum.y);
+    requireSegmentInside(phasor, -first.tip1.x * 1e30, first.tip1.y, late.tip2.x * 1e30, late.tip2.y);
+}

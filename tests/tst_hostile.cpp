@@ -1,0 +1,125 @@
+// Whatever a student types, RUN and RESET keep the window working: no crash,
+// a period that is a number or a dash, and nothing drawn outside the panels.
+#include "display/plotpanel.h"
+#include "window/form1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+class TestHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typedIntoTheFields_data();
+    void typedIntoTheFields();
+
+private:
+    QLineEdit* text(int n) { return form->findChild<QLineEdit*>(QString("Text%1").arg(n)); }
+    void click(int n) { QTest::mouseClick(form->findChild<QPushButton*>(QString("Command%1").arg(n)), Qt::LeftButton); }
+    // Frame2 without its panels and fields: what no drawing may touch.
+    QImage outsideThePanels();
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestHostile::init()
+{
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestHostile::cleanup()
+{
+    form.reset();
+}
+
+QImage TestHostile::outsideThePanels()
+{
+    auto* frame2 = form->findChild<QGroupBox*>("Frame2");
+    QImage image = frame2->grab().toImage();
+    const double dpr = frame2->devicePixelRatioF();
+    QPainter blank(&image);
+    blank.scale(1 / dpr, 1 / dpr);
+    for (auto* panel : frame2->findChildren<PlotPanel*>())
+        blank.fillRect(QRectF(panel->geometry().topLeft() * dpr, panel->size() * dpr), Qt::white);
+    blank.fillRect(QRectF(form->findChild<QGroupBox*>("Frame1")->geometry().topLeft() * dpr,
+                          form->findChild<QGroupBox*>("Frame1")->size() * dpr), Qt::white);
+    // The buttons show their focus, which moves.
+    for (auto* button : frame2->findChildren<QPushButton*>())
+        blank.fillRect(QRectF(button->geometry().topLeft() * dpr, button->size() * dpr), Qt::white);
+    return image;
+}
+
+void TestHostile::typedIntoTheFields_data()
+{
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    const QList<int> all = {1, 2, 3, 4, 5, 6};
+    QTest::newRow("empty fields") << all << "" << false;
+    QTest::newRow("letters") << all << "abc" << false;
+    QTest::newRow("1e39 as amplitude") << QList<int> {1} << "1e39" << true;
+    QTest::newRow("-1e39 as frequency") << QList<int> {5} << "-1e39" << true;
+    QTest::newRow("1e400 as phase") << QList<int> {6} << "1e400" << true;
+    QTest::newRow("amplitudes 3e38: the sum leaves single precision") << QList<int> {1, 4} << "3e38" << false;
+    QTest::newRow("frequency 1e30") << QList<int> {2} << "1e30" << false;
+    QTest::newRow("frequency 0") << QList<int> {2} << "0" << false;
+    QTest::newRow("frequency 400") << QList<int> {5} << "400" << false;
+    QTest::newRow("phase 1e38") << QList<int> {3} << "1e38" << false;
+    QTest::newRow("nan") << all << "nan" << false;
+    QTest::newRow("inf") << all << "inf" << false;
+    QTest::newRow("0x1A") << all << "0x1A" << false;
+    QTest::newRow("100000 digits pasted") << QList<int> {4} << QString(100000, '7') << true;
+    QTest::newRow("100000 blanks and a digit pasted") << QList<int> {2} << QString(99999, ' ') + "3" << false;
+    QTest::newRow("non-ASCII") << all << QString::fromUtf8("π≈3,14 ünïcødé 日本") << false;
+    QTest::newRow("control characters") << all << QString::fromLatin1("\x01\x02\x1b[2J\t\x7f" "5") << false;
+}
+
+void TestHostile::typedIntoTheFields()
+{
+    QFETCH(QList<int>, fields);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    const QImage untouched = outsideThePanels();
+    for (int n : fields) {
+        // As a paste: through the field's own insertion, with its limits.
+        text(n)->selectAll();
+        text(n)->insert(typed);
+    }
+
+    auto* label8 = form->findChild<QLabel*>("Label8");
+    const QRegularExpression periodShape(QString::fromUtf8("^(\\d+\\.\\d\\d|\u2014)$"));
+    click(1);
+    if (refused) {
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(label8->text(), QString());
+    } else {
+        QVERIFY2(periodShape.match(label8->text()).hasMatch(), qPrintable(label8->text()));
+    }
+    click(4);
+    click(2);
+
+    // Still answering: back to the defaults, a run draws the usual period.
+    const QStringList defaults = {"5", "2.6", "0", "5", "1.8", "0"};
+    for (int n = 1; n <= 6; ++n)
+        text(n)->setText(defaults[n - 1]);
+    QCOMPARE(outsideThePanels(), untouched);
+    click(1);
+    QCOMPARE(label8->text(), QString("5.00"));
+}
+
+QTEST_MAIN(TestHostile)
+#include "tst_hostile.moc"
