@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 void Form1::buildLayout()
 {
     setWindowTitle("KORVANDEL");
+    setWindowIcon(QIcon(":/icons/org.korvandel.korvandel.png"));
     setBackground(this, Colours::LightCyan);
     resize(twipsToPixels(11880), twipsToPixels(8490));
 
@@ -103,6 +105,10 @@ void Form1::buildLayout()
     auto makeField = [&](const char* name, int index, int left) {
         auto* field = new QLineEdit(QString::fromStdString(DefaultTexts[index]), Frame1);
         field->setObjectName(name);
+        // The headings sit above the fields, where a screen reader does not
+        // connect them, so each field says what it holds.
+        static const char* const quantities[] = {"amplitude", "frequency", "phase"};
+        field->setAccessibleName(QString("wave %1 %2").arg(index / 3 + 1).arg(quantities[index % 3]));
         field->setGeometry(twips(left, 360, 615, 360));
         field->setFont(headingFont());
         return field;
@@ -114,19 +120,20 @@ void Form1::buildLayout()
     Text5 = makeField("Text5", 4, 5880);
     Text6 = makeField("Text6", 5, 6600);
 
-    auto makePanel = [&](const char* name, QRect geometry) {
+    auto makePanel = [&](const char* name, const char* spoken, QRect geometry) {
         auto* panel = new PlotPanel(Frame2);
         panel->setObjectName(name);
+        panel->setAccessibleName(spoken);
         panel->setGeometry(geometry);
         panel->setBackgroundColour(Colours::Yellow);
         return panel;
     };
-    Picture1 = makePanel("Picture1", twips(120, 960, 2400, 2400));
-    Picture3 = makePanel("Picture3", twips(2640, 960, 9000, 2400));
-    Picture2 = makePanel("Picture2", twips(120, 3480, 2400, 2400));
-    Picture4 = makePanel("Picture4", twips(2640, 3480, 9000, 2400));
-    Picture5 = makePanel("Picture5", twips(120, 6000, 2400, 2400));
-    Picture6 = makePanel("Picture6", twips(2640, 6000, 9000, 2400));
+    Picture1 = makePanel("Picture1", "wave 1 phasor", twips(120, 960, 2400, 2400));
+    Picture3 = makePanel("Picture3", "wave 1 against time", twips(2640, 960, 9000, 2400));
+    Picture2 = makePanel("Picture2", "wave 2 phasor", twips(120, 3480, 2400, 2400));
+    Picture4 = makePanel("Picture4", "wave 2 against time", twips(2640, 3480, 9000, 2400));
+    Picture5 = makePanel("Picture5", "sum phasor", twips(120, 6000, 2400, 2400));
+    Picture6 = makePanel("Picture6", "sum against time", twips(2640, 6000, 9000, 2400));
     Shape1 = &Picture1->marker();
     Shape2 = &Picture2->marker();
     Shape3 = &Picture3->marker();
@@ -151,6 +158,7 @@ void Form1::buildLayout()
     Label7->placeInTwips(0, 2050);
     Label8 = new PanelLabel(*Picture6, 500, 220, Colours::PaleYellow);
     Label8->setObjectName("Label8");
+    Label8->setAccessibleName("common period T in seconds");
     Label8->setFont(headingFont());
     Label8->placeInTwips(480, 2050);
 
@@ -273,7 +281,9 @@ void Form1::RunAnimation()
     Shape1->show();
     Shape2->show();
     Shape5->show();
-    Label8->setCaption(QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2)));
+    const QString period = QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2));
+    Label8->setCaption(period);
+    Label8->setAccessibleDescription(period.front().isDigit() ? period : "no common period");
     // Fixed for this run; amplitudes and phases are read afresh every step,
     // so a RESET during the run changes them but not the frequencies.
     const double omega1 = angularFrequency(Waves.Freq1);

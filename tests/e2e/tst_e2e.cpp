@@ -47,7 +47,9 @@ private:
 void TestEndToEnd::init()
 {
     user = std::make_unique<X11Driver>();
-    QVERIFY2(user->start(KORVANDEL_BINARY), "the window did not appear with its empty graphs");
+    // An installed program can be tested in place of the one just built.
+    const QString binary = qEnvironmentVariable("KORVANDEL_BINARY", KORVANDEL_BINARY);
+    QVERIFY2(user->start(binary), "the window did not appear with its empty graphs");
 }
 
 void TestEndToEnd::cleanup()
