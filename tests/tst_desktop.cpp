@@ -23,6 +23,7 @@ private slots:
     void periodIsSpokenWithItsValue();
     void windowHasTheProgramsIcon();
     void panelsScaleWithSharpAxes();
+    void frame2PlacedFromTheScreenSize();
 
 private:
     std::unique_ptr<Form1> form;
@@ -110,6 +111,20 @@ void TestDesktop::panelsScaleWithSharpAxes()
         black += c == Colours::Black;
     }
     QCOMPARE(black, std::max(1, qRound(dpr)));
+}
+
+void TestDesktop::frame2PlacedFromTheScreenSize()
+{
+    // At scale 2 the offscreen screen is narrower than Frame2: its left part
+    // then lies outside the window, as placed, and nothing rearranges it.
+    const QSize screen = form->screen()->geometry().size();
+    auto* frame2 = form->findChild<QWidget*>("Frame2");
+    QCOMPARE(frame2->pos(), QPoint(twipsToPixels(static_cast<float>((screen.width() * 15.0 - 11745) / 2)),
+                                   twipsToPixels(static_cast<float>((screen.height() * 15.0 - 8490) / 3))));
+    QCOMPARE(frame2->x() < 0, screen.width() < 783);
+    const QPoint before = frame2->pos();
+    form->resize(form->size() / 2);
+    QCOMPARE(frame2->pos(), before);
 }
 
 QTEST_MAIN(TestDesktop)
