@@ -91,8 +91,8 @@ public:
 
     const QImage& raster() const { return raster_; }
 
-    // Asks for a repaint of the marker's area: the panel calls it before and
-    // after a marker moves.
+    // Asks for a repaint of a marker's area; the marker calls it with its
+    // old and its new place when it moves.
     void markerAreaChanged(const QRectF& widgetRect);
 
 protected:
