@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
         const double wall = waitForIdle(pid, clock);
         const Usage after = usageOf(pid);
         QImage shot;
-        if (user.waitForRunEnd(0, 50, shot, 5000) < 0) {
+        if (user.waitForRunEnd(50, shot, 5000) < 0) {
             std::fprintf(stderr, "a run did not end\n");
             return 1;
         }

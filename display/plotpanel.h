@@ -30,7 +30,6 @@ public:
     void move(float left, float top);
     void show();
     bool isVisible() const { return visible_; }
-    QPointF topLeft() const { return {left_, top_}; }
 
     // The one placement rule: the disc's centre on (x, y). With y growing
     // upwards, the upper edge is y + h/2.
@@ -62,7 +61,6 @@ public:
     // Fills the interior with c and forgets everything drawn: the only way
     // a panel is cleared.
     void setBackgroundColour(const QColor& c);
-    QColor backgroundColour() const { return background_; }
 
     void plotPoint(float x, float y); // in the foreground colour
     void plotPoint(float x, float y, const QColor& c);

@@ -38,9 +38,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::Window, colour);
-    colours.setColor(QPalette::Button, colour);
     colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
     widget->setPalette(colours);
     widget->setAutoFillBackground(true);
 }
@@ -197,12 +195,6 @@ void Form1::Form_Load()
     Command1->setFocus();
 }
 
-void Form1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    fitOuterSizeToScreen();
-}
-
 void Form1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -212,8 +204,9 @@ void Form1::paintEvent(QPaintEvent* event)
 void Form1::fitOuterSizeToScreen()
 {
     // A window manager adds a title bar and borders, and tells their size
-    // only once it has framed the window: then the client area shrinks, once,
-    // so that the outer window is the screen's size.
+    // only once it has framed the window, which is before the first paint:
+    // then the client area shrinks, once, so that the outer window is the
+    // screen's size.
     if (fittedToScreen_ || !isVisible() || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();

@@ -71,9 +71,11 @@ void TestEndToEnd::defaultRunDrawsTheWaves()
     QElapsedTimer clock;
     clock.start();
     user->clickRun();
+    const qint64 clicked = clock.elapsed();
     QImage shot;
-    const qint64 ended = user->waitForRunEnd(clock.elapsed(), 100, shot);
-    QVERIFY2(ended >= 0, "the run did not end within a minute");
+    const qint64 waited = user->waitForRunEnd(100, shot);
+    QVERIFY2(waited >= 0, "the run did not end within a minute");
+    const qint64 ended = clicked + waited;
     qInfo("default run under Xvfb (%s): ended within %lld ms of the RUN click", qgetenv("KORVANDEL_WINDOW_MANAGER").constData(),
           static_cast<long long>(ended));
 
@@ -153,11 +155,9 @@ void TestEndToEnd::hammeredResetStopAndRunThenQuit()
     QTest::qWait(300);
     user->clickReset();
     QTest::qWait(300);
-    QElapsedTimer clock;
-    clock.start();
     user->clickRun();
     QImage shot;
-    QVERIFY(user->waitForRunEnd(0, 100, shot) >= 0);
+    QVERIFY(user->waitForRunEnd(100, shot) >= 0);
     user->clickQuit();
     expectCleanExit();
 }

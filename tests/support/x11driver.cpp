@@ -169,7 +169,7 @@ QImage X11Driver::grab() const
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-qint64 X11Driver::waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 timeoutMs)
+qint64 X11Driver::waitForRunEnd(int pollMs, QImage& shot, qint64 timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -183,7 +183,7 @@ qint64 X11Driver::waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 t
         shot = grab();
         const QImage area = shot.copy(panels);
         if (area == previous && countColour(shot, lastHalfSecondAboveTheAxis, Black) > 5)
-            return since + firstUnchanged;
+            return firstUnchanged;
         // The run ended before the first of the equal looks.
         firstUnchanged = now;
         previous = area;

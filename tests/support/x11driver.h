@@ -50,9 +50,10 @@ public:
     ScreenPanel panel(int n) const;
     QImage grab() const;
     // Polls every pollMs until the run has ended: the sum's trace has reached
-    // the right edge and the panels no longer change. Returns the time since
-    // since (ms), or -1 after the timeout, and leaves the last grab in shot.
-    qint64 waitForRunEnd(qint64 since, int pollMs, QImage& shot, qint64 timeoutMs = 60000);
+    // the right edge and the panels no longer change. Returns when the final
+    // picture was first seen, in ms from the call, or -1 after the timeout,
+    // and leaves the last grab in shot.
+    qint64 waitForRunEnd(int pollMs, QImage& shot, qint64 timeoutMs = 60000);
 
 private:
     QPoint clientOrigin() const;
