@@ -1,6 +1,10 @@
 #include "window/form1.h"
+#include "window/settings.h"
+#include "window/startoptions.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +16,19 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication app(argc, argv);
-    Form1 form;
+    QApplication::setApplicationName("korvandel");
+    QApplication::setApplicationVersion(KORVANDEL_VERSION);
+    // The Wayland app id, which a desktop matches to the menu entry.
+    QGuiApplication::setDesktopFileName("org.korvandel.korvandel");
+
+    const auto commandLine = readCommandLine(QApplication::arguments());
+    if (const auto* early = std::get_if<EarlyExit>(&commandLine)) {
+        std::fputs(qPrintable(early->text), early->toStandardOutput ? stdout : stderr);
+        return early->code;
+    }
+    const auto& options = std::get<StartOptions>(commandLine);
+
+    Form1 form(options, options.pace.value_or(rememberedPace()));
     form.show();
     return app.exec();
 }

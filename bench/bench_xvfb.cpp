@@ -88,6 +88,33 @@ double nanoseconds(const QJsonObject& b, const char* field)
     return b[field].toDouble() * scale;
 }
 
+struct PacedRun {
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+// A default run at a pace, from the RUN click to the first look at its final
+// picture (looks every 50 ms), with the program's CPU time over it.
+PacedRun pacedRun(const QString& pace)
+{
+    X11Driver user;
+    if (!user.start(KORVANDEL_BINARY, {"--pace", pace}, 5))
+        return {};
+    const qint64 pid = user.process().processId();
+    const Usage before = usageOf(pid);
+    QElapsedTimer clock;
+    clock.start();
+    user.clickRun();
+    QImage shot;
+    const qint64 seen = user.waitForRunEnd(50, shot, 10000 / pace.toDouble() + 30000);
+    const Usage after = usageOf(pid);
+    user.clickQuit();
+    user.process().waitForFinished(5000);
+    if (seen < 0)
+        return {};
+    return {static_cast<double>(seen), after.cpuMs - before.cpuMs};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -99,11 +126,17 @@ int main(int argc, char* argv[])
         runs = arguments[1].toInt();
         arguments = arguments.mid(2);
     }
+    // Paces to time a whole run at, for example --paces 1,0.1.
+    QStringList paces;
+    if (arguments.size() >= 2 && arguments[0] == "--paces") {
+        paces = arguments[1].split(',', Qt::SkipEmptyParts);
+        arguments = arguments.mid(2);
+    }
 
     QList<double> startUps;
     for (int i = 0; i < 3; ++i) {
         X11Driver user;
-        if (!user.start(KORVANDEL_BINARY, 5)) {
+        if (!user.start(KORVANDEL_BINARY, {}, 5)) {
             std::fprintf(stderr, "the program did not start\n");
             return 1;
         }
@@ -113,7 +146,7 @@ int main(int argc, char* argv[])
     }
 
     X11Driver user;
-    if (!user.start(KORVANDEL_BINARY, 5)) {
+    if (!user.start(KORVANDEL_BINARY, {}, 5)) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
@@ -155,6 +188,14 @@ int main(int argc, char* argv[])
     row("Peak resident memory after the first run", number(firstPeak) + " MiB");
     row(QString("Peak resident memory after run %1").arg(runs), number(lastPeak) + " MiB");
     row("QUIT click to the end of the process", number(quitMs, 0) + " ms");
+    for (const QString& pace : paces) {
+        const PacedRun paced = pacedRun(pace);
+        const double simulatedMs = 10000 / pace.toDouble();
+        row(QString("Run at pace %1, RUN click to its end, wall (ideal %2 s)").arg(pace).arg(simulatedMs / 1000),
+            number(paced.wallMs, 0) + " ms");
+        row(QString("Run at pace %1, CPU time of the program").arg(pace),
+            number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / simulatedMs, 1) + " % of a core)");
+    }
 
     double fast = -1;
     double literal = -1;

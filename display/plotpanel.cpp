@@ -208,7 +208,32 @@ void PlotPanel::markerAreaChanged(const QRectF& widgetRect)
     // Intersect in floating point first: a marker at 1e30 is simply off the panel.
     const QRectF visible = widgetRect.adjusted(-1, -1, 1, 1) & QRectF(contentsRect());
     if (!visible.isEmpty())
-        update(visible.toAlignedRect());
+        repaintLater(visible.toAlignedRect());
+}
+
+void PlotPanel::holdRepaints(bool hold)
+{
+    if (holding_ == hold)
+        return;
+    holding_ = hold;
+    if (!hold)
+        releaseRepaints();
+}
+
+void PlotPanel::releaseRepaints()
+{
+    if (held_.isEmpty())
+        return;
+    update(held_);
+    held_ = QRect();
+}
+
+void PlotPanel::repaintLater(const QRect& area)
+{
+    if (holding_)
+        held_ |= area;
+    else
+        update(area);
 }
 
 void PlotPanel::paintEvent(QPaintEvent* event)
@@ -282,7 +307,7 @@ void PlotPanel::updateDeviceRect(const QRect& deviceRect)
 {
     const double dpr = raster_.devicePixelRatio();
     const QRectF logical(deviceRect.x() / dpr, deviceRect.y() / dpr, deviceRect.width() / dpr, deviceRect.height() / dpr);
-    update(logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1));
+    repaintLater(logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1));
 }
 
 PanelLabel::PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const QColor& background)

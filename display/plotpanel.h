@@ -89,6 +89,13 @@ public:
 
     const QImage& raster() const { return raster_; }
 
+    // While held, what points, lines and markers change is collected instead
+    // of repainted at once, and shown together by releaseRepaints(): a paced
+    // run shows its steps once a display frame rather than once a step.
+    // Letting go shows what was held.
+    void holdRepaints(bool hold);
+    void releaseRepaints();
+
     // Asks for a repaint of a marker's area; the marker calls it with its
     // old and its new place when it moves.
     void markerAreaChanged(const QRectF& widgetRect);
@@ -103,6 +110,7 @@ private:
     // Sets the block of device pixels a one-pixel pen covers at (px, py).
     void setDot(int px, int py, QRgb colour);
     void updateDeviceRect(const QRect& deviceRect);
+    void repaintLater(const QRect& area);
 
     QImage raster_;
     QColor background_ {255, 255, 0};
@@ -113,6 +121,8 @@ private:
     double x2_ = 1;
     double y2_ = 1;
     Marker marker_ {*this};
+    bool holding_ = false;
+    QRect held_; // bounding box of the held changes, in widget coordinates
 };
 
 // A one-line label with an opaque background inside a panel. It hides the

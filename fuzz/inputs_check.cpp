@@ -1,6 +1,7 @@
 #include "fuzz/inputs_check.h"
 
 #include "display/mapping.h"
+#include "sim/pace.h"
 #include "sim/period.h"
 #include "sim/waves.h"
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,10 +50,36 @@ void requireSegmentInside(const Mapping& m, double xa, double ya, double xb, dou
         require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
 }
 
+// The command line's texts: a pace and a wave's "A,F,P".
+void checkCommandLineTexts(std::string_view text)
+{
+    if (const auto pace = parsePace(text)) {
+        require(*pace == AsFastAsPossible || (*pace >= SlowestPace && *pace <= FastestPace), "pace in range");
+        require(parsePace(paceText(*pace)) == pace, "pace text reads back");
+        Pacer pacer;
+        pacer.begin(*pace, Pacer::Time::zero());
+        if (pacer.paced()) {
+            Pacer::Time previous = pacer.due(0);
+            for (int step : {1, 2, 5000, 10000}) {
+                require(pacer.due(step) > previous, "steps are due one after another");
+                previous = pacer.due(step);
+            }
+        }
+    }
+    if (const auto texts = splitWaveTexts(text)) {
+        require((*texts)[0] + "," + (*texts)[1] + "," + (*texts)[2] == text, "a wave's texts are the option as typed");
+        std::array<std::string, 6> fields {(*texts)[0], (*texts)[1], (*texts)[2], "5", "1.8", "0"};
+        WaveParameters p;
+        require(!ReadParameters(fields, p), "a wave taken at start is never refused by RUN");
+    }
+}
+
 } // namespace
 
 void checkInputs(const std::uint8_t* data, std::size_t size)
 {
+    checkCommandLineTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+
     std::array<std::string, 6> texts;
     std::size_t field = 0;
     for (std::size_t i = 0; i < size; ++i) {

@@ -60,9 +60,18 @@ std::string PeriodText(float Freq1, float Freq2)
     // Adding +0.0f turns a -0 (N1 of 0 over a negative Freq1) into 0.
     const float T = static_cast<float>(N1 / static_cast<double>(Freq1)) + 0.0f;
 
+    // Rounded as a teacher checks it by hand: an exact half goes away from
+    // zero (0.125 shows 0.13). Hundredths of a float are exact in a double,
+    // so the half is seen exactly and only one rounding happens.
+    const double hundredthsOfT = std::round(static_cast<double>(T) * 100);
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, T, std::chars_format::fixed, 2);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(hundredthsOfT), std::chars_format::fixed, 0);
     if (error != std::errc())
         return none;
-    return std::string(buffer, end);
+    std::string digits(buffer, end);
+    if (digits.size() < 3)
+        digits = std::string(3 - digits.size(), '0') + digits;
+    const std::size_t units = digits.size() - 2;
+    const std::string text = digits.substr(0, units) + "." + digits.substr(units);
+    return hundredthsOfT < 0 ? "-" + text : text;
 }

@@ -5,14 +5,23 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Beyond the float range a value would become an infinity and every position
+// drawn from it meaningless, so such a number is refused.
+bool fitsSinglePrecision(double value)
+{
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+} // namespace
+
 std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveParameters& p)
 {
     std::array<float, 6> values{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const double value = parseNumber(texts[i]);
-        // Beyond the float range the value would become an infinity and every
-        // position drawn from it meaningless, so the whole reading is refused.
-        if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        if (!fitsSinglePrecision(value))
             return static_cast<int>(i);
         values[i] = static_cast<float>(value);
     }
@@ -23,6 +32,25 @@ std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveP
     p.Freq2 = values[4];
     p.Phase2 = values[5];
     return std::nullopt;
+}
+
+std::optional<std::array<std::string, 3>> splitWaveTexts(std::string_view text)
+{
+    std::array<std::string, 3> texts;
+    std::size_t field = 0;
+    for (const char c : text) {
+        if (c != ',') {
+            texts[field].push_back(c);
+        } else if (++field == texts.size()) {
+            return std::nullopt;
+        }
+    }
+    if (field != texts.size() - 1)
+        return std::nullopt;
+    for (const std::string& t : texts)
+        if (!fitsSinglePrecision(parseNumber(t)))
+            return std::nullopt;
+    return texts;
 }
 
 double angularFrequency(float freq)

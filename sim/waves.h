@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The six numbers a student types. They are kept in single precision, the
 // precision the fields are stored in; everything derived from them is
@@ -23,6 +24,11 @@ inline const std::array<std::string, 6> DefaultTexts = {"5", "2.6", "0", "5", "1
 // index (0 ... 5) of the first text whose number does not fit in single
 // precision, leaving p untouched, or nothing when all six were stored.
 std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveParameters& p);
+
+// Splits one wave as given on the command line, "A,F,P", into the texts of
+// its amplitude, frequency and phase fields, as typed. Gives nothing unless
+// there are exactly three, or when RUN would refuse one as too large.
+std::optional<std::array<std::string, 3>> splitWaveTexts(std::string_view text);
 
 // Radians per second, from the decimal constant rather than a library pi so
 // every build draws the same curves.

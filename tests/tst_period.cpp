@@ -38,6 +38,9 @@ void TestPeriod::periodText_data()
     QTest::newRow("both negative") << -2.6f << -1.8f << "100.00";
     QTest::newRow("12.5 hundredths round to even 12") << 0.125f << 1.0f << "24.00";
     QTest::newRow("37.5 hundredths round to even 38") << 0.375f << 1.0f << "50.67";
+    QTest::newRow("T of 0.125 rounds its half up") << 8.0f << 8.0f << "0.13";
+    QTest::newRow("T of 3.125 rounds its half up") << 8.0f << 0.32f << "3.13";
+    QTest::newRow("T of 0.625 rounds its half up") << 1.6f << 1.6f << "0.63";
     QTest::newRow("first frequency zero") << 0.0f << 1.8f << none;
     QTest::newRow("first frequency negative zero") << -0.0f << 1.8f << none;
     QTest::newRow("first frequency out of 16 bits") << 400.0f << 1.8f << none;

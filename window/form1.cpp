@@ -5,16 +5,26 @@
 #include "display/preparegraphs.h"
 #include "sim/period.h"
 
+#include "window/settings.h"
+
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+
+#include <chrono>
 
 namespace {
 
@@ -34,6 +44,11 @@ QFont headingFont()
     return font;
 }
 
+Pacer::Time now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette colours = widget->palette();
@@ -48,7 +63,24 @@ void setBackground(QWidget* widget, const QColor& colour)
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
+    buildCommands();
     Form_Load();
+}
+
+Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(parent)
+{
+    pace_ = pace;
+    showPaceInMenu();
+    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 3; ++i) {
+        if (options.wave1)
+            fields[i]->setText((*options.wave1)[i]);
+        if (options.wave2)
+            fields[3 + i]->setText((*options.wave2)[i]);
+    }
+    // Fires once the event loop runs, that is once the window is shown.
+    if (options.run)
+        QTimer::singleShot(0, this, &Form1::Command1_Click);
 }
 
 void Form1::buildLayout()
@@ -171,6 +203,83 @@ void Form1::buildLayout()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
+void Form1::buildCommands()
+{
+    menu_ = new QMenu(this);
+    auto command = [&](const QString& text, const QKeySequence& key, void (Form1::*handler)()) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        // Shortcuts work wherever the focus is in the window; none of these
+        // keys means anything to a text field, so typing is never taken.
+        addAction(action);
+        menu_->addAction(action);
+        return action;
+    };
+    command("Run", Qt::Key_F5, &Form1::Command1_Click);
+    command("Stop", Qt::Key_Escape, &Form1::Command2_Click);
+    command("Reset", Qt::CTRL | Qt::Key_R, &Form1::Command4_Click);
+    menu_->addSeparator();
+
+    paces_ = new QActionGroup(this);
+    paces_->setExclusive(true);
+    const std::pair<const char*, double> choices[] = {
+        {"As fast as possible", AsFastAsPossible}, {"Real time", RealTime}, {"Slow motion \u00d74", 0.25}, {"Slow motion \u00d710", 0.1}};
+    for (const auto& [text, value] : choices) {
+        QAction* choice = paces_->addAction(QString::fromUtf8(text));
+        choice->setCheckable(true);
+        choice->setData(value);
+        connect(choice, &QAction::triggered, this, [this, value] { choosePace(value); });
+        menu_->addAction(choice);
+    }
+    paceEnd_ = menu_->addSeparator();
+    command("Quit", Qt::CTRL | Qt::Key_Q, &Form1::Command3_Click);
+
+    // The menu from the keyboard: the Menu key arrives as a context menu
+    // event; Shift+F10 is the other usual key for it.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        const QWidget* focus = focusWidget() ? focusWidget() : this;
+        menu_->popup(focus->mapToGlobal(focus->rect().center()));
+    });
+    addAction(menuKey);
+    showPaceInMenu();
+}
+
+void Form1::showPaceInMenu()
+{
+    // A pace from the command line that no item offers gets an item of its own.
+    QAction* match = nullptr;
+    for (QAction* choice : paces_->actions())
+        if (choice->data().toDouble() == pace_)
+            match = choice;
+    if (!match) {
+        match = paces_->addAction(QString("%1 \u00d7 real time").arg(pace_));
+        match->setCheckable(true);
+        match->setData(pace_);
+        const double value = pace_;
+        connect(match, &QAction::triggered, this, [this, value] { choosePace(value); });
+        menu_->insertAction(paceEnd_, match);
+    }
+    match->setChecked(true);
+}
+
+void Form1::choosePace(double pace)
+{
+    pace_ = pace;
+    showPaceInMenu();
+    rememberPace(pace);
+    // A waiting run works out its next step again at the new pace.
+    wakeWaitingRun();
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Not modal: a run goes on while the menu is open.
+    menu_->popup(event->globalPos());
+}
+
 void Form1::Form_Load()
 {
     // The window is as large as the screen; Frame2 is centred across it and
@@ -221,6 +330,7 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing ends every run together with the window.
     Ending = true;
+    wakeWaitingRun();
     event->accept();
 }
 
@@ -236,6 +346,7 @@ void Form1::Command2_Click()
     if (Ending)
         return;
     StopFlag = -1;
+    wakeWaitingRun();
 }
 
 void Form1::Command3_Click()
@@ -243,6 +354,7 @@ void Form1::Command3_Click()
     if (Ending)
         return;
     Ending = true;
+    wakeWaitingRun();
     hide();
     QCoreApplication::exit(0);
 }
@@ -281,8 +393,19 @@ void Form1::RunAnimation()
     // so a RESET during the run changes them but not the frequencies.
     const double omega1 = angularFrequency(Waves.Freq1);
     const double omega2 = angularFrequency(Waves.Freq2);
+    Pacer pacer;
+    pacer.begin(pace_, now());
 
     for (int step = 1; step <= 10000; ++step) {
+        if (pacer.paced() || pace_ != AsFastAsPossible) {
+            waitForStep(pacer, step);
+            if (Ending)
+                return;
+            if (StopFlag == -1)
+                break;
+            pacer.drawing(step, now());
+        }
+        holdRepaints(pacer.paced());
         t += dt;
         const Positions at = positionsAt(Waves, omega1, omega2, t);
         const auto X = static_cast<float>(at.X);
@@ -300,6 +423,8 @@ void Form1::RunAnimation()
         Shape3->centreOn(at.X, at.tip1.y);
         Shape4->centreOn(at.X, at.tip2.y);
         Shape6->centreOn(at.X, at.sum.y);
+        if (pacer.paced() && now() - lastShown_ >= frameInterval())
+            showHeldDrawing();
 
         // The one place other code runs during a run: repaints, and every
         // button, RUN included, which may start a run of its own in here.
@@ -310,8 +435,69 @@ void Form1::RunAnimation()
             break;
     }
 
+    holdRepaints(false);
     StopFlag = 0;
     Text1->setFocus();
+}
+
+void Form1::waitForStep(Pacer& pacer, int step)
+{
+    pacer.setPace(pace_, step - 1, now());
+    if (!pacer.paced() || pacer.due(step) <= now())
+        return;
+
+    QEventLoop idle;
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    connect(&alarm, &QTimer::timeout, &idle, &QEventLoop::quit);
+    QEventLoop* const outer = waiting_;
+    for (;;) {
+        const Pacer::Time wait = pacer.due(step) - now();
+        if (wait <= Pacer::Time::zero())
+            break;
+        // What was drawn is not left unseen for longer than a frame.
+        if (now() + wait > lastShown_ + frameInterval())
+            showHeldDrawing();
+        // Rounded up, so a step is never drawn before it is due.
+        alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+        waiting_ = &idle;
+        idle.exec();
+        waiting_ = outer;
+        // Woken early by a command: STOP, QUIT, closing, or a new pace.
+        if (Ending || StopFlag == -1)
+            return;
+        pacer.setPace(pace_, step - 1, now());
+        if (!pacer.paced())
+            return;
+    }
+}
+
+void Form1::holdRepaints(bool hold)
+{
+    for (PlotPanel* panel : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
+        panel->holdRepaints(hold);
+}
+
+void Form1::showHeldDrawing()
+{
+    for (PlotPanel* panel : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6})
+        panel->releaseRepaints();
+    lastShown_ = now();
+}
+
+Pacer::Time Form1::frameInterval() const
+{
+    // A screen shows no more than its refresh rate; some report none.
+    const QScreen* display = screen();
+    const double hertz = display && display->refreshRate() >= 20 ? display->refreshRate() : 60;
+    return std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(1 / hertz));
+}
+
+void Form1::wakeWaitingRun()
+{
+    if (waiting_)
+        waiting_->quit();
 }
 
 void Form1::PrepareGraphs()

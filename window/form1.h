@@ -1,6 +1,8 @@
 #pragma once
 
+#include "sim/pace.h"
 #include "sim/waves.h"
+#include "window/startoptions.h"
 
 #include <QWidget>
 
@@ -9,9 +11,13 @@
 class Marker;
 class PanelLabel;
 class PlotPanel;
+class QAction;
+class QActionGroup;
+class QEventLoop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 struct Graphs;
 
@@ -22,13 +28,28 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    // A start from the command line: the fields' texts, RUN pressed once
+    // shown, and the pace runs go at (the command line's or the remembered).
+    Form1(const StartOptions& options, double pace, QWidget* parent = nullptr);
+
+    double pace() const { return pace_; }
+    // Chosen in the menu: from the next step of a run in progress on, and
+    // remembered for the next start.
+    void choosePace(double pace);
+
+    QMenu* contextMenu() const { return menu_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
+    // The commands as actions with their shortcuts, and the menu that
+    // offers them; the buttons call the same handlers.
+    void buildCommands();
+    void showPaceInMenu();
     void fitOuterSizeToScreen();
     void Form_Load();
 
@@ -38,6 +59,17 @@ private:
     void Command4_Click(); // RESET
 
     void RunAnimation();
+    // Waits in the event loop, where every command still acts at once,
+    // until step is due at the chosen pace. Returns at once in a run that
+    // goes as fast as possible.
+    void waitForStep(Pacer& pacer, int step);
+    void wakeWaitingRun();
+    // A paced run shows what its steps drew once a display frame: drawing
+    // is held in the panels and shown when a frame has passed or before a
+    // longer wait.
+    void holdRepaints(bool hold);
+    void showHeldDrawing();
+    Pacer::Time frameInterval() const;
     void PrepareGraphs();
     // Reads the six fields into p, or refuses at the first field whose
     // number is too large, telling the user there; p is then unchanged.
@@ -51,6 +83,14 @@ private:
     // at once and no handler does anything more.
     bool Ending = false;
     bool fittedToScreen_ = false;
+    double pace_ = AsFastAsPossible;
+    // The event loop the innermost paced run is waiting in, if it is.
+    QEventLoop* waiting_ = nullptr;
+    Pacer::Time lastShown_ {};
+
+    QMenu* menu_ = nullptr;
+    QActionGroup* paces_ = nullptr;
+    QAction* paceEnd_ = nullptr; // the separator after the pace items
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -37,11 +37,14 @@ private slots:
     void closingTheWindowDuringNestedRunsEndsTheProgram();
     void fiftyRunClicksThenQuit();
     void hammeredResetStopAndRunThenQuit();
+    void realTimeRunFromTheCommandLineTakesTenSeconds();
+    void stopDuringARealTimeRunAnswersAtOnce();
 
 private:
     void expectCleanExit();
 
     std::unique_ptr<X11Driver> user;
+    QElapsedTimer startedAt;
 };
 
 void TestEndToEnd::init()
@@ -49,7 +52,12 @@ void TestEndToEnd::init()
     user = std::make_unique<X11Driver>();
     // An installed program can be tested in place of the one just built.
     const QString binary = qEnvironmentVariable("KORVANDEL_BINARY", KORVANDEL_BINARY);
-    QVERIFY2(user->start(binary), "the window did not appear with its empty graphs");
+    QStringList arguments;
+    const QByteArray test = QTest::currentTestFunction();
+    if (test == "realTimeRunFromTheCommandLineTakesTenSeconds" || test == "stopDuringARealTimeRunAnswersAtOnce")
+        arguments = QStringList {"--pace", "1", "--run"};
+    startedAt.start();
+    QVERIFY2(user->start(binary, arguments), "the window did not appear with its empty graphs");
 }
 
 void TestEndToEnd::cleanup()
@@ -158,6 +166,49 @@ void TestEndToEnd::hammeredResetStopAndRunThenQuit()
     user->clickRun();
     QImage shot;
     QVERIFY(user->waitForRunEnd(100, shot) >= 0);
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::realTimeRunFromTheCommandLineTakesTenSeconds()
+{
+    // Three seconds in, the sum has been drawn to about t = 3 s, not to 5 s.
+    QTest::qWait(3000 - static_cast<int>(startedAt.elapsed()));
+    const QImage early = user->grab();
+    const ScreenPanel sum = user->panel(6);
+    QVERIFY(countColour(early, QRect(sum.at(10, 10), sum.at(20, 1)), Black) > 40);
+    QCOMPARE(countColour(early, QRect(sum.at(40, 10), sum.at(49.5, 1)), Black), 0);
+
+    QImage shot;
+    QVERIFY2(user->waitForRunEnd(100, shot, 30000) >= 0, "the run did not end within 30 s");
+    const qint64 ended = startedAt.elapsed();
+    qInfo("real-time run ended %lld ms after the program was started", static_cast<long long>(ended));
+    // Steps are never drawn early: ten seconds of simulated time take at
+    // least ten seconds.
+    QVERIFY2(ended >= 10000, qPrintable(QString::number(ended)));
+    QVERIFY(near(shot, user->panel(1).at(0, 5), Magenta));
+
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::stopDuringARealTimeRunAnswersAtOnce()
+{
+    QTest::qWait(1000);
+    QElapsedTimer clock;
+    clock.start();
+    user->clickStop();
+    QImage shot;
+    const qint64 still = user->waitUntilStill(200, shot, 10000);
+    QVERIFY2(still >= 0, "the drawing went on after STOP");
+    qInfo("the drawing stood still %lld ms after the STOP click", static_cast<long long>(clock.elapsed()));
+    // It stopped where it was: well short of the sum's third second.
+    const ScreenPanel sum = user->panel(6);
+    QCOMPARE(countColour(shot, QRect(sum.at(30, 10), sum.at(49.5, 1)), Black), 0);
+
+    // Still answering: a RESET clears the panels.
+    user->clickReset();
+    QTRY_COMPARE(countColour(user->grab(), QRect(sum.at(0.5, 10), sum.at(4.5, 1)), Black), 0);
     user->clickQuit();
     expectCleanExit();
 }

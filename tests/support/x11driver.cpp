@@ -74,14 +74,16 @@ X11Driver::~X11Driver()
     }
 }
 
-bool X11Driver::start(const QString& binary, int pollMs)
+bool X11Driver::start(const QString& binary, const QStringList& arguments, int pollMs)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime_->path());
+    // No remembered pace from whoever runs the tests.
+    environment.insert("XDG_CONFIG_HOME", runtime_->path());
     app_->setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    app_->start(binary, {});
+    app_->start(binary, arguments);
     if (!app_->waitForStarted(10000))
         return false;
 
@@ -171,18 +173,30 @@ QImage X11Driver::grab() const
 
 qint64 X11Driver::waitForRunEnd(int pollMs, QImage& shot, qint64 timeoutMs)
 {
+    const ScreenPanel sum = panel(6);
+    const QRect lastHalfSecondAboveTheAxis(sum.at(45.5, 10), sum.at(49.5, 1));
+    return waitForStillPanels(pollMs, shot, timeoutMs, [&](const QImage& image) {
+        return countColour(image, lastHalfSecondAboveTheAxis, Black) > 5;
+    });
+}
+
+qint64 X11Driver::waitUntilStill(int pollMs, QImage& shot, qint64 timeoutMs)
+{
+    return waitForStillPanels(pollMs, shot, timeoutMs, [](const QImage&) { return true; });
+}
+
+qint64 X11Driver::waitForStillPanels(int pollMs, QImage& shot, qint64 timeoutMs, const std::function<bool(const QImage&)>& finished)
+{
     QElapsedTimer clock;
     clock.start();
     const QRect panels = panel(1).interior.united(panel(6).interior);
-    const ScreenPanel sum = panel(6);
-    const QRect lastHalfSecondAboveTheAxis(sum.at(45.5, 10), sum.at(49.5, 1));
     QImage previous;
     qint64 firstUnchanged = -1;
     while (clock.elapsed() < timeoutMs) {
         const qint64 now = clock.elapsed();
         shot = grab();
         const QImage area = shot.copy(panels);
-        if (area == previous && countColour(shot, lastHalfSecondAboveTheAxis, Black) > 5)
+        if (area == previous && finished(shot))
             return firstUnchanged;
         // The run ended before the first of the equal looks.
         firstUnchanged = now;

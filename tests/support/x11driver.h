@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // One panel of the real window as seen on the screen, with its user
@@ -24,10 +25,10 @@ public:
     X11Driver();
     ~X11Driver();
 
-    // Starts the binary and waits until its empty graphs are painted, at a
-    // place that has stopped moving, looking every pollMs. Returns false
-    // after 20 s.
-    bool start(const QString& binary, int pollMs = 50);
+    // Starts the binary with arguments and waits until its empty graphs are
+    // painted, at a place that has stopped moving, looking every pollMs.
+    // Returns false after 20 s.
+    bool start(const QString& binary, const QStringList& arguments = {}, int pollMs = 50);
     // Milliseconds from the start to the first look that showed the graphs.
     qint64 firstPaintMs() const { return firstPaintMs_; }
     QProcess& process() { return *app_; }
@@ -44,6 +45,7 @@ public:
     void clickRun() { click(Run); }
     void clickQuit() { click(Quit); }
     void clickReset() { click(Reset); }
+    void clickStop() { click(Stop); }
     // Asks the window to close, as a window manager's close button does.
     void closeWindow();
 
@@ -54,9 +56,13 @@ public:
     // picture was first seen, in ms from the call, or -1 after the timeout,
     // and leaves the last grab in shot.
     qint64 waitForRunEnd(int pollMs, QImage& shot, qint64 timeoutMs = 60000);
+    // Polls every pollMs until two looks at the panels agree, wherever the
+    // drawing got to. The same returns and shot as waitForRunEnd.
+    qint64 waitUntilStill(int pollMs, QImage& shot, qint64 timeoutMs = 60000);
 
 private:
     QPoint clientOrigin() const;
+    qint64 waitForStillPanels(int pollMs, QImage& shot, qint64 timeoutMs, const std::function<bool(const QImage&)>& finished);
 
     std::unique_ptr<QTemporaryDir> runtime_;
     std::unique_ptr<QProcess> app_;

@@ -1,0 +1,69 @@
+#include "sim/pace.h"
+
+#include <charconv>
+#include <cmath>
+
+std::optional<double> parsePace(std::string_view text)
+{
+    if (text == "max")
+        return AsFastAsPossible;
+    if (text == "realtime")
+        return RealTime;
+    // Plain decimals only: no sign, exponent, hexadecimal, inf or nan.
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (!(value >= SlowestPace && value <= FastestPace))
+        return std::nullopt;
+    return value;
+}
+
+std::string paceText(double pace)
+{
+    if (!(pace > 0))
+        return "max";
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, pace, std::chars_format::fixed);
+    if (error != std::errc())
+        return "max";
+    return std::string(buffer, end);
+}
+
+void Pacer::begin(double pace, Time now)
+{
+    pace_ = pace;
+    anchorStep_ = 0;
+    anchorTime_ = now;
+    lastStep_ = 0;
+    lastTime_ = now;
+}
+
+void Pacer::setPace(double pace, int lastDrawn, Time now)
+{
+    if (pace == pace_)
+        return;
+    // A paced run goes on from when its last step was drawn; one that had no
+    // clock starts one now.
+    anchorStep_ = lastDrawn;
+    anchorTime_ = paced() && lastDrawn == lastStep_ ? lastTime_ : now;
+    pace_ = pace;
+}
+
+Pacer::Time Pacer::due(int step) const
+{
+    const double seconds = (step - anchorStep_) * StepSeconds / pace_;
+    return anchorTime_ + Time(static_cast<Time::rep>(std::ceil(seconds * 1e9)));
+}
+
+void Pacer::drawing(int step, Time now)
+{
+    lastStep_ = step;
+    lastTime_ = now;
+    if (now - due(step) > Slack) {
+        anchorStep_ = step;
+        anchorTime_ = now;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How fast a run goes: simulated seconds per wall-clock second, or 0 for as
+// fast as the machine draws (the run then has no clock at all).
+inline constexpr double AsFastAsPossible = 0;
+inline constexpr double RealTime = 1;
+inline constexpr double SlowestPace = 0.01;
+inline constexpr double FastestPace = 100;
+
+// Reads a pace as given on the command line or in the settings: "max",
+// "realtime", or a plain decimal number from 0.01 to 100. Anything else,
+// including trailing junk, gives nothing.
+std::optional<double> parsePace(std::string_view text);
+
+// The text parsePace reads back: "max", or the number.
+std::string paceText(double pace);
+
+// Decides when each step of a paced run may be drawn. Times are read from a
+// monotonic clock by the caller, so a test can drive it with a fake one.
+//
+// Step k is due k steps after an anchor, at the pace. The anchor is the run's
+// start, and moves when the pace changes (to the last step drawn, so the run
+// goes on without a jump) and when a step is drawn late by more than Slack
+// (to that step, so a run that fell behind never sprints to catch up).
+class Pacer {
+public:
+    using Time = std::chrono::nanoseconds;
+    // Lateness that is made up rather than forgotten: the jitter of a timer,
+    // small enough that catching up is never seen.
+    static constexpr Time Slack = std::chrono::milliseconds(20);
+    // Simulated seconds a step advances.
+    static constexpr double StepSeconds = 0.001;
+
+    // The run begins at now at pace; step 0 is the start.
+    void begin(double pace, Time now);
+    // The pace from the step after lastDrawn on, asked at now.
+    void setPace(double pace, int lastDrawn, Time now);
+
+    double pace() const { return pace_; }
+    bool paced() const { return pace_ > 0; }
+
+    // The earliest time step may be drawn. Meaningless when not paced.
+    Time due(int step) const;
+    // Step is being drawn at now, at or after its due time.
+    void drawing(int step, Time now);
+
+private:
+    double pace_ = AsFastAsPossible;
+    int anchorStep_ = 0;
+    Time anchorTime_ {};
+    int lastStep_ = 0;
+    Time lastTime_ {};
+};

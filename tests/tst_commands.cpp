@@ -1,0 +1,355 @@
+// The commands beyond the four buttons: shortcuts, the context menu, the
+// pace and what is remembered of it.
+#include "display/colours.h"
+#include "display/plotpanel.h"
+#include "window/form1.h"
+#include "window/settings.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+void afterSteps(int n, std::function<void()> action)
+{
+    if (n <= 1) {
+        QTimer::singleShot(0, std::move(action));
+        return;
+    }
+    QTimer::singleShot(0, [n, action = std::move(action)]() mutable { afterSteps(n - 1, std::move(action)); });
+}
+
+// The time-panel columns, in user X, that hold some of the trace (not the
+// axis, its ticks or the grid).
+bool traceAt(const PlotPanel& panel, double X)
+{
+    const QImage& raster = panel.raster();
+    const QPoint axis = panel.rasterPixel(X, 0);
+    for (int y = 0; y < raster.height(); ++y)
+        if (std::abs(y - axis.y()) > 3 && raster.pixelColor(axis.x(), y) == Colours::Black)
+            return true;
+    return false;
+}
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/org.korvandel.korvandel/korvandel.ini";
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void shortcutsDoWhatTheButtonsDo();
+    void escapeStopsARunFromAnywhere();
+    void quitShortcutEndsARun();
+    void typingInAFieldIsNotTaken();
+    void rightClickOutsideTheFieldsOpensTheMenu();
+    void rightClickOnAFieldKeepsTheFieldsOwnMenu();
+    void shiftF10OpensTheMenu();
+    void pacedRunDrawsEveryStepAsAnUnpacedOne();
+    void paceChangedDuringARunTakesEffect();
+    void stopDuringASlowRunEndsItAtOnce();
+    void nestedRunsAtAPace();
+    void chosenPaceIsRemembered();
+    void commandLinePaceGetsAMenuItem();
+    void damagedSettingsGiveTheDefault_data();
+    void damagedSettingsGiveTheDefault();
+
+private:
+    template<typename T> T* control(const char* name)
+    {
+        T* found = form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
+    PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
+    QString period() { return control<QLabel>("Label8")->text(); }
+    QAction* menuItem(const QString& text);
+    void showForm(std::unique_ptr<Form1> fresh);
+
+    std::unique_ptr<Form1> form;
+};
+
+void TestCommands::init()
+{
+    QFile::remove(settingsFile());
+    showForm(std::make_unique<Form1>());
+}
+
+void TestCommands::showForm(std::unique_ptr<Form1> fresh)
+{
+    form = std::move(fresh);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestCommands::cleanup()
+{
+    form.reset();
+}
+
+QAction* TestCommands::menuItem(const QString& text)
+{
+    for (QAction* action : form->contextMenu()->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no menu item %s", qPrintable(text));
+}
+
+void TestCommands::shortcutsDoWhatTheButtonsDo()
+{
+    // F5 runs, with the focus in a field.
+    text(2)->setFocus();
+    QTest::keyClick(text(2), Qt::Key_F5);
+    QCOMPARE(period(), QString("5.00"));
+    QVERIFY(traceAt(*picture(3), 49));
+    QVERIFY(text(1)->hasFocus());
+
+    // Ctrl+R resets: the traces are gone and the focus is on RUN.
+    QTest::keyClick(text(1), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!traceAt(*picture(3), 49));
+    QVERIFY(control<QPushButton>("Command1")->hasFocus());
+    QCOMPARE(period(), QString("5.00"));
+}
+
+void TestCommands::escapeStopsARunFromAnywhere()
+{
+    afterSteps(100, [this] { QTest::keyClick(text(4), Qt::Key_Escape); });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(traceAt(*picture(3), 0.5));
+    QVERIFY(!traceAt(*picture(3), 20));
+    QVERIFY(text(1)->hasFocus());
+}
+
+void TestCommands::quitShortcutEndsARun()
+{
+    afterSteps(50, [this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!traceAt(*picture(3), 20));
+}
+
+void TestCommands::typingInAFieldIsNotTaken()
+{
+    QLineEdit* field = text(2);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "2.0");
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, "3");
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "5");
+    QCOMPARE(field->text(), QString("3.5"));
+    QCOMPARE(period(), QString());
+}
+
+void TestCommands::rightClickOutsideTheFieldsOpensTheMenu()
+{
+    QMenu* menu = form->contextMenu();
+    QVERIFY(!menu->isVisible());
+    for (QWidget* target : {static_cast<QWidget*>(picture(5)), static_cast<QWidget*>(control<QPushButton>("Command3")),
+                            static_cast<QWidget*>(control<QWidget>("Frame2"))}) {
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(target->objectName()));
+        menu->hide();
+    }
+
+    QStringList texts;
+    QStringList keys;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        texts << action->text();
+        keys << action->shortcut().toString();
+    }
+    QCOMPARE(texts, QStringList({"Run", "Stop", "Reset", "As fast as possible", "Real time", "Slow motion \u00d74",
+                                 "Slow motion \u00d710", "Quit"}));
+    QCOMPARE(keys, QStringList({"F5", "Esc", "Ctrl+R", "", "", "", "", "Ctrl+Q"}));
+    QVERIFY(menuItem("As fast as possible")->isChecked());
+}
+
+void TestCommands::rightClickOnAFieldKeepsTheFieldsOwnMenu()
+{
+    QLineEdit* field = text(1);
+    const QPoint at = field->rect().center();
+    QTimer::singleShot(200, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(!form->contextMenu()->isVisible());
+}
+
+void TestCommands::shiftF10OpensTheMenu()
+{
+    QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(form->contextMenu()->isVisible());
+    // Chosen from the keyboard too.
+    QTest::keyClick(form->contextMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(!form->contextMenu()->isVisible());
+}
+
+void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
+{
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QImage unpaced[6];
+    for (int n = 1; n <= 6; ++n)
+        unpaced[n - 1] = picture(n)->raster();
+
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    form->choosePace(10);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    // Ten seconds of simulated time at ten times real time.
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY2(picture(n)->raster() == unpaced[n - 1], qPrintable(QString("Picture%1").arg(n)));
+}
+
+void TestCommands::paceChangedDuringARunTakesEffect()
+{
+    // Slowed to a step a tenth of a second after 100 steps, then let go again
+    // by the menu after a while: the run ends complete.
+    bool slowSeen = false;
+    afterSteps(100, [&] {
+        form->choosePace(0.01);
+        QTimer::singleShot(500, [&] {
+            slowSeen = traceAt(*picture(3), 1.0) && !traceAt(*picture(3), 2.0);
+            menuItem("As fast as possible")->trigger();
+        });
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY2(slowSeen, "half a second at a step a tenth of a second drew about 5 steps");
+    for (double X : {0.5, 1.5, 10.0, 30.0, 49.5})
+        QVERIFY(traceAt(*picture(6), X));
+    QCOMPARE(form->pace(), AsFastAsPossible);
+}
+
+void TestCommands::stopDuringASlowRunEndsItAtOnce()
+{
+    form->choosePace(SlowestPace);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(350, [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    // A full run at this pace would take a thousand seconds.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A few steps were drawn, three eighths of a turn of wave 1 were not.
+    const QImage& wave1 = picture(1)->raster();
+    const double angle = 2 * 3.141592654 * 2.6f * 0.001;
+    QCOMPARE(wave1.pixelColor(picture(1)->rasterPixel(5 * std::cos(angle), 5 * std::sin(angle))), Colours::Magenta);
+    QCOMPARE(wave1.pixelColor(picture(1)->rasterPixel(-3.54, 3.54)), Colours::Yellow);
+    QVERIFY(text(1)->hasFocus());
+
+    // Closing the window during a slow run ends it as well.
+    QTimer::singleShot(250, [this] { form->close(); });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(!form->isVisible());
+}
+
+void TestCommands::nestedRunsAtAPace()
+{
+    form->choosePace(10);
+    // A run started inside a paced run finishes before the outer one goes on;
+    // both reach the end.
+    int innerEnded = 0;
+    afterSteps(200, [&] {
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        innerEnded = traceAt(*picture(6), 49.5) ? 1 : -1;
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QCOMPARE(innerEnded, 1);
+    QVERIFY(text(1)->hasFocus());
+}
+
+void TestCommands::chosenPaceIsRemembered()
+{
+    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    menuItem("Real time")->trigger();
+    QCOMPARE(form->pace(), RealTime);
+    QCOMPARE(rememberedPace(), RealTime);
+    menuItem("Slow motion \u00d710")->trigger();
+    QCOMPARE(rememberedPace(), 0.1);
+    QVERIFY(menuItem("Slow motion \u00d710")->isChecked());
+    QVERIFY(!menuItem("Real time")->isChecked());
+}
+
+void TestCommands::commandLinePaceGetsAMenuItem()
+{
+    StartOptions options;
+    options.wave1 = std::array<QString, 3> {"4", "2.0", "0"};
+    options.wave2 = std::array<QString, 3> {"3", " 2.5", "1e-3"};
+    showForm(std::make_unique<Form1>(options, 0.5));
+    QCOMPARE(form->pace(), 0.5);
+    QAction* own = menuItem("0.5 \u00d7 real time");
+    QVERIFY(own->isChecked());
+    QCOMPARE(text(1)->text(), QString("4"));
+    QCOMPARE(text(2)->text(), QString("2.0"));
+    QCOMPARE(text(5)->text(), QString(" 2.5"));
+    QCOMPARE(text(6)->text(), QString("1e-3"));
+    // The command line's pace is not remembered; a choice from the menu is.
+    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    menuItem("Real time")->trigger();
+    QVERIFY(!own->isChecked());
+    own->trigger();
+    QCOMPARE(form->pace(), 0.5);
+}
+
+void TestCommands::damagedSettingsGiveTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no pace") << QByteArray("[General]\nother=1\n");
+    QTest::newRow("pace out of range") << QByteArray("[General]\npace=1000\n");
+    QTest::newRow("pace of words") << QByteArray("[General]\npace=fast please\n");
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\npace\x01=\x02\n\x00", 16);
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("huge line") << QByteArray("[General]\npace=") + QByteArray(1 << 20, '9');
+}
+
+void TestCommands::damagedSettingsGiveTheDefault()
+{
+    QFETCH(QByteArray, contents);
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    // A later choice is remembered over the damage.
+    form->choosePace(0.25);
+    QCOMPARE(rememberedPace(), 0.25);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

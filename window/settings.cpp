@@ -1,0 +1,48 @@
+#include "window/settings.h"
+
+#include "sim/pace.h"
+
+#include <QSettings>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Read afresh each time: a file changed between two looks is seen as it is.
+std::unique_ptr<QSettings> store()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "org.korvandel.korvandel", "korvandel");
+}
+
+void complain(const QSettings& settings, const QString& what)
+{
+    std::fprintf(stderr, "korvandel: %s in %s; using the default\n", qPrintable(what), qPrintable(settings.fileName()));
+}
+
+} // namespace
+
+double rememberedPace()
+{
+    const auto settings = store();
+    if (settings->status() != QSettings::NoError) {
+        complain(*settings, "cannot read the settings");
+        return AsFastAsPossible;
+    }
+    const QVariant value = settings->value("pace");
+    if (!value.isValid())
+        return AsFastAsPossible;
+    const auto pace = parsePace(value.toString().toStdString());
+    if (!pace) {
+        complain(*settings, "the remembered pace '" + value.toString().left(40) + "' makes no sense");
+        return AsFastAsPossible;
+    }
+    return *pace;
+}
+
+void rememberPace(double pace)
+{
+    const auto settings = store();
+    settings->setValue("pace", QString::fromStdString(paceText(pace)));
+    settings->sync();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The choices made in the menu that a teacher expects to find again at the
+// next start. A missing, unreadable or damaged settings file gives the
+// defaults and at most a line on standard error; nothing here ever fails.
+double rememberedPace();
+void rememberPace(double pace);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+// What the command line asks of this start. main reads it once and hands it
+// to the window; nothing else looks at argv.
+struct StartOptions {
+    // From --pace; when absent the remembered pace holds.
+    std::optional<double> pace;
+    // Texts for Text1 ... Text3 and Text4 ... Text6 instead of the defaults.
+    std::optional<std::array<QString, 3>> wave1;
+    std::optional<std::array<QString, 3>> wave2;
+    // Press RUN once the window is shown.
+    bool run = false;
+};
+
+// A start that ends before any window: help, version or a refused option.
+struct EarlyExit {
+    int code = 0;
+    QString text;           // printed as it is
+    bool toStandardOutput = false;
+};
+
+// Reads the arguments left after Qt took its own (-platform and the like).
+// Gives the options, or how the program must end instead.
+std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& arguments);
