@@ -65,7 +65,7 @@ private slots:
     void typingInAFieldIsNotTaken();
     void rightClickOutsideTheFieldsOpensTheMenu();
     void rightClickOnAFieldKeepsTheFieldsOwnMenu();
-    void shiftF10OpensTheMenu();
+    void menuFromTheKeyboard();
     void pacedRunDrawsEveryStepAsAnUnpacedOne();
     void paceChangedDuringARunTakesEffect();
     void stopDuringASlowRunEndsItAtOnce();
@@ -210,13 +210,18 @@ void TestCommands::rightClickOnAFieldKeepsTheFieldsOwnMenu()
     QVERIFY(!form->contextMenu()->isVisible());
 }
 
-void TestCommands::shiftF10OpensTheMenu()
+void TestCommands::menuFromTheKeyboard()
 {
     QTest::keyClick(form.get(), Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(form->contextMenu()->isVisible());
-    // Chosen from the keyboard too.
     QTest::keyClick(form->contextMenu(), Qt::Key_Escape);
     QTRY_VERIFY(!form->contextMenu()->isVisible());
+
+    // The Menu key, pressed as the window system delivers it, on a button.
+    control<QPushButton>("Command1")->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
+    QTRY_VERIFY(form->contextMenu()->isVisible());
+    QTest::keyClick(form->contextMenu(), Qt::Key_Escape);
 }
 
 void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()

@@ -235,10 +235,9 @@ void Form1::buildCommands()
     paceEnd_ = menu_->addSeparator();
     command("Quit", Qt::CTRL | Qt::Key_Q, &Form1::Command3_Click);
 
-    // The menu from the keyboard: the Menu key arrives as a context menu
-    // event; Shift+F10 is the other usual key for it.
+    // The menu from the keyboard, by either of the usual keys.
     auto* menuKey = new QAction(this);
-    menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     connect(menuKey, &QAction::triggered, this, [this] {
         const QWidget* focus = focusWidget() ? focusWidget() : this;
         menu_->popup(focus->mapToGlobal(focus->rect().center()));
