@@ -1,8 +1,12 @@
 // The real program's command line: what it prints and how it ends when an
 // option is wrong, before any window.
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -43,6 +47,9 @@ private slots:
     void versionIsTheProjects();
     void refusedOptions_data();
     void refusedOptions();
+    void worksheetCommandSavesPictureAndData();
+    void pictureWithoutARunShowsTheEmptyGraphs();
+    void unwritableFileEndsWithAReason();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -80,6 +87,10 @@ void TestCommandLine::refusedOptions_data()
     QTest::newRow("wave with an infinity") << QStringList {"--wave2", "5,2,-1e400"} << "--wave2";
     QTest::newRow("unknown option") << QStringList {"--speed", "2"} << "speed";
     QTest::newRow("stray argument") << QStringList {"beats.png"} << "beats.png";
+    QTest::newRow("data without a run") << QStringList {"--save-data", "beats.csv"} << "--save-data";
+    QTest::newRow("picture of an empty name") << QStringList {"--save-picture", ""} << "--save-picture";
+    QTest::newRow("picture and data in one file")
+        << QStringList {"--save-picture", "out/beats", "--save-data", "out/./beats", "--run"} << "same file";
 }
 
 void TestCommandLine::refusedOptions()
@@ -87,13 +98,85 @@ void TestCommandLine::refusedOptions()
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
     // --run would start a run if the window came up; none must.
-    const Outcome outcome = runProgram(arguments << "--run");
+    if (!arguments.contains("--save-data"))
+        arguments << "--run";
+    const Outcome outcome = runProgram(arguments);
     QCOMPARE(outcome.code, 2);
     QCOMPARE(outcome.out, QString());
     QVERIFY2(outcome.err.startsWith("korvandel: "), qPrintable(outcome.err));
     QVERIFY2(outcome.err.contains(named), qPrintable(outcome.err));
     QCOMPARE(outcome.err.count('\n'), 1);
     QVERIFY(outcome.err.endsWith('\n'));
+}
+
+namespace {
+
+// Frame2's panels as saved, at scale 1: the sum's phasor panel interior.
+const QRect SumPhasor(10, 402, 156, 156);
+
+QList<QPointF> magentaInSumPhasor(const QImage& picture)
+{
+    QList<QPointF> points;
+    const double unitsPerPixel = 20.0 / (SumPhasor.width() - 1);
+    for (int y = SumPhasor.top(); y <= SumPhasor.bottom(); ++y)
+        for (int x = SumPhasor.left(); x <= SumPhasor.right(); ++x)
+            if (picture.pixelColor(x, y) == QColor(255, 0, 255))
+                points.append({(x - SumPhasor.left()) * unitsPerPixel - 10, 10 - (y - SumPhasor.top()) * unitsPerPixel});
+    return points;
+}
+
+} // namespace
+
+void TestCommandLine::worksheetCommandSavesPictureAndData()
+{
+    QTemporaryDir out;
+    const QString png = out.filePath("beats.png");
+    const QString csv = out.filePath("beats.csv");
+    const Outcome outcome = runProgram({"--wave1", "5,2.0,0", "--wave2", "5,2.5,0", "--run", "--save-picture", png, "--save-data", csv});
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.code, 0);
+
+    const QImage picture(png);
+    QCOMPARE(picture.size(), QSize(783, 566));
+    // The sum's rosette, within radius 10.
+    const QList<QPointF> rosette = magentaInSumPhasor(picture);
+    QVERIFY(rosette.size() > 300);
+    for (const QPointF& p : rosette)
+        QVERIFY2(std::hypot(p.x(), p.y()) < 10.2, qPrintable(QString("%1, %2").arg(p.x()).arg(p.y())));
+
+    QFile data(csv);
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = data.readAll().split('\n');
+    QCOMPARE(lines.size(), 10002);
+    QCOMPARE(lines.first(), QByteArray("t,x1,y1,x2,y2,xsum,ysum"));
+    // t = 2 s is a whole period: wave 1 and wave 2 are back at their start.
+    QVERIFY2(lines[2000].startsWith("2,5,"), lines[2000].constData());
+}
+
+void TestCommandLine::pictureWithoutARunShowsTheEmptyGraphs()
+{
+    QTemporaryDir out;
+    const QString png = out.filePath("empty.png");
+    const Outcome outcome = runProgram({"--save-picture", png});
+    QCOMPARE(outcome.code, 0);
+    const QImage picture(png);
+    QCOMPARE(picture.size(), QSize(783, 566));
+    QVERIFY(magentaInSumPhasor(picture).isEmpty());
+    QCOMPARE(picture.pixelColor(SumPhasor.topLeft() + QPoint(20, 20)), QColor(255, 255, 0));
+}
+
+void TestCommandLine::unwritableFileEndsWithAReason()
+{
+    QTemporaryDir out;
+    const QString png = out.filePath("no such folder/beats.png");
+    const QString csv = out.filePath("beats.csv");
+    const Outcome outcome = runProgram({"--run", "--save-picture", png, "--save-data", csv});
+    QCOMPARE(outcome.code, 1);
+    QVERIFY2(outcome.err.startsWith("korvandel: cannot save " + png), qPrintable(outcome.err));
+    QCOMPARE(outcome.err.count('\n'), 1);
+    QVERIFY(!QFile::exists(png));
+    // The first failure ends it: nothing else is written either.
+    QVERIFY(!QFile::exists(csv));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -5,6 +5,7 @@
 #include "display/preparegraphs.h"
 #include "sim/period.h"
 
+#include "window/filesaving.h"
 #include "window/settings.h"
 
 #include <QAction>
@@ -13,6 +14,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -25,6 +30,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -81,6 +87,13 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
     // Fires once the event loop runs, that is once the window is shown.
     if (options.run)
         QTimer::singleShot(0, this, &Form1::Command1_Click);
+    if (!options.savePicture.isEmpty() || !options.saveData.isEmpty()) {
+        auto save = [this, options] { saveForCommandLineAndQuit(options); };
+        if (options.run)
+            connect(this, &Form1::runEnded, this, save, Qt::SingleShotConnection);
+        else
+            QTimer::singleShot(0, this, save);
+    }
 }
 
 void Form1::buildLayout()
@@ -233,6 +246,11 @@ void Form1::buildCommands()
         menu_->addAction(choice);
     }
     paceEnd_ = menu_->addSeparator();
+    command("Save picture\u2026", QKeySequence::Save, &Form1::savePictureAs);
+    saveDataAction_ = command("Save data\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Form1::saveDataAs);
+    // Nothing to save before the first run.
+    saveDataAction_->setEnabled(false);
+    menu_->addSeparator();
     command("Quit", Qt::CTRL | Qt::Key_Q, &Form1::Command3_Click);
 
     // The menu from the keyboard, by either of the usual keys.
@@ -271,6 +289,67 @@ void Form1::choosePace(double pace)
     rememberPace(pace);
     // A waiting run works out its next step again at the new pace.
     wakeWaitingRun();
+}
+
+std::optional<QString> Form1::savePicture(const QString& path)
+{
+    // Grabbed at the window's scale, so a 2x screen gives a sharp picture.
+    const QImage picture = Frame2->grab().toImage();
+    return saveWhole(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, "png");
+        return writer.write(picture);
+    });
+}
+
+std::optional<QString> Form1::saveData(const QString& path)
+{
+    if (!latestRun_)
+        return QString("cannot save %1: there is no run to save").arg(path);
+    const std::string text = csvText(*latestRun_);
+    return saveWhole(path, [&](QIODevice& file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+}
+
+void Form1::savePictureAs()
+{
+    if (Ending)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = QFileDialog::getSaveFileName(this, "Save picture", folder + "/korvandel.png", "PNG pictures (*.png)");
+    if (path.isEmpty())
+        return;
+    if (const auto failure = savePicture(path))
+        QMessageBox::warning(this, "Save picture", *failure);
+}
+
+void Form1::saveDataAs()
+{
+    if (Ending || !latestRun_)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, "Save data", folder + "/korvandel.csv", "CSV tables (*.csv)");
+    if (path.isEmpty())
+        return;
+    if (const auto failure = saveData(path))
+        QMessageBox::warning(this, "Save data", *failure);
+}
+
+void Form1::saveForCommandLineAndQuit(const StartOptions& options)
+{
+    if (Ending)
+        return;
+    std::optional<QString> failure;
+    if (!options.savePicture.isEmpty())
+        failure = savePicture(options.savePicture);
+    if (!failure && !options.saveData.isEmpty())
+        failure = saveData(options.saveData);
+    if (failure)
+        std::fprintf(stderr, "korvandel: %s\n", qPrintable(*failure));
+    Ending = true;
+    wakeWaitingRun();
+    hide();
+    QCoreApplication::exit(failure ? 1 : 0);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event)
@@ -394,6 +473,10 @@ void Form1::RunAnimation()
     const double omega2 = angularFrequency(Waves.Freq2);
     Pacer pacer;
     pacer.begin(pace_, now());
+    // Storage for every step, taken now so that recording one never allocates.
+    const auto record = std::make_shared<RunRecord>();
+    latestRun_ = record;
+    saveDataAction_->setEnabled(true);
 
     for (int step = 1; step <= 10000; ++step) {
         if (pacer.paced() || pace_ != AsFastAsPossible) {
@@ -408,20 +491,26 @@ void Form1::RunAnimation()
         t += dt;
         const Positions at = positionsAt(Waves, omega1, omega2, t);
         const auto X = static_cast<float>(at.X);
+        // What the panels are handed, in single precision, is what is recorded.
+        const StepRow drawn {t,
+                             static_cast<float>(at.tip1.x), static_cast<float>(at.tip1.y),
+                             static_cast<float>(at.tip2.x), static_cast<float>(at.tip2.y),
+                             static_cast<float>(at.sum.x), static_cast<float>(at.sum.y)};
 
-        Picture1->plotPoint(static_cast<float>(at.tip1.x), static_cast<float>(at.tip1.y), Colours::Magenta);
-        Picture2->plotPoint(static_cast<float>(at.tip2.x), static_cast<float>(at.tip2.y), Colours::Magenta);
-        Picture5->plotPoint(static_cast<float>(at.sum.x), static_cast<float>(at.sum.y), Colours::Magenta);
+        Picture1->plotPoint(drawn.x1, drawn.y1, Colours::Magenta);
+        Picture2->plotPoint(drawn.x2, drawn.y2, Colours::Magenta);
+        Picture5->plotPoint(drawn.xsum, drawn.ysum, Colours::Magenta);
         Shape1->centreOn(at.tip1.x, at.tip1.y);
         Shape2->centreOn(at.tip2.x, at.tip2.y);
         Shape5->centreOn(at.sum.x, at.sum.y);
 
-        Picture3->plotPoint(X, static_cast<float>(at.tip1.y));
-        Picture4->plotPoint(X, static_cast<float>(at.tip2.y));
-        Picture6->plotPoint(X, static_cast<float>(at.sum.y));
+        Picture3->plotPoint(X, drawn.y1);
+        Picture4->plotPoint(X, drawn.y2);
+        Picture6->plotPoint(X, drawn.ysum);
         Shape3->centreOn(at.X, at.tip1.y);
         Shape4->centreOn(at.X, at.tip2.y);
         Shape6->centreOn(at.X, at.sum.y);
+        record->add(drawn);
         if (pacer.paced() && now() - lastShown_ >= frameInterval())
             showHeldDrawing();
 
@@ -437,6 +526,7 @@ void Form1::RunAnimation()
     holdRepaints(false);
     StopFlag = 0;
     Text1->setFocus();
+    emit runEnded();
 }
 
 void Form1::waitForStep(Pacer& pacer, int step)

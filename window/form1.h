@@ -1,12 +1,15 @@
 #pragma once
 
 #include "sim/pace.h"
+#include "sim/record.h"
 #include "sim/waves.h"
 #include "window/startoptions.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class Marker;
 class PanelLabel;
@@ -39,6 +42,18 @@ public:
 
     QMenu* contextMenu() const { return menu_; }
 
+    // The steps of the run started last, as drawn so far; none before a run.
+    const RunRecord* latestRun() const { return latestRun_.get(); }
+    // Save Frame2 as the student sees it (PNG, at the screen's scale) and
+    // the latest run's steps (CSV). Each gives the reason when it fails, and
+    // then leaves the file system as it was.
+    std::optional<QString> savePicture(const QString& path);
+    std::optional<QString> saveData(const QString& path);
+
+signals:
+    // A run has drawn its last step or been stopped.
+    void runEnded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -50,6 +65,11 @@ private:
     // offers them; the buttons call the same handlers.
     void buildCommands();
     void showPaceInMenu();
+    // The menu's saving: a file dialog, then a message box on failure.
+    void savePictureAs();
+    void saveDataAs();
+    // What the command line asked to save, then the end of the program.
+    void saveForCommandLineAndQuit(const StartOptions& options);
     void fitOuterSizeToScreen();
     void Form_Load();
 
@@ -91,6 +111,8 @@ private:
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;
     QAction* paceEnd_ = nullptr; // the separator after the pace items
+    QAction* saveDataAction_ = nullptr;
+    std::shared_ptr<RunRecord> latestRun_;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

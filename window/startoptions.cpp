@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -12,6 +14,17 @@ namespace {
 EarlyExit refuse(const QString& reason)
 {
     return {2, QCoreApplication::applicationName() + ": " + reason + "\n", false};
+}
+
+// Two names for one file: the same path once made absolute and clean, or
+// the same file behind links.
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
 } // namespace
@@ -29,7 +42,12 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     const QCommandLineOption wave1("wave1", "Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.", "A,F,P");
     const QCommandLineOption wave2("wave2", "Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.", "A,F,P");
     const QCommandLineOption run("run", "Press RUN once the window is shown.");
-    parser.addOptions({pace, wave1, wave2, run});
+    const QCommandLineOption savePicture("save-picture",
+                                         "Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
+                                         "window is shown without --run; then quit.",
+                                         "FILE");
+    const QCommandLineOption saveData("save-data", "Save the steps of the run of --run as CSV when it ends; then quit.", "FILE");
+    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -57,5 +75,17 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
         *target = std::array {QString::fromStdString((*texts)[0]), QString::fromStdString((*texts)[1]), QString::fromStdString((*texts)[2])};
     }
     options.run = parser.isSet(run);
+    for (const auto& [option, target] : {std::pair {savePicture, &options.savePicture}, std::pair {saveData, &options.saveData}}) {
+        if (!parser.isSet(option))
+            continue;
+        *target = parser.value(option);
+        if (target->isEmpty())
+            return refuse("--" + option.names().first() + " needs the name of a file.");
+    }
+    if (!options.saveData.isEmpty() && !options.run)
+        return refuse("--save-data has nothing to save without --run.");
+    if (!options.savePicture.isEmpty() && !options.saveData.isEmpty()
+        && sameFile(options.savePicture, options.saveData))
+        return refuse("--save-picture and --save-data name the same file, '" + options.saveData + "'.");
     return options;
 }

@@ -17,6 +17,10 @@ struct StartOptions {
     std::optional<std::array<QString, 3>> wave2;
     // Press RUN once the window is shown.
     bool run = false;
+    // Files to save once the run started by --run ends (the picture also
+    // without one, once the window is shown); then the program ends.
+    QString savePicture;
+    QString saveData;
 };
 
 // A start that ends before any window: help, version or a refused option.

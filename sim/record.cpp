@@ -1,0 +1,30 @@
+#include "sim/record.h"
+
+#include <charconv>
+
+namespace {
+
+void append(std::string& text, double value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
+    if (error == std::errc())
+        text.append(buffer, end);
+}
+
+} // namespace
+
+std::string csvText(const RunRecord& record)
+{
+    std::string text = "t,x1,y1,x2,y2,xsum,ysum\n";
+    text.reserve(text.size() + record.rows().size() * 96);
+    for (const StepRow& row : record.rows()) {
+        append(text, row.t);
+        for (const float value : {row.x1, row.y1, row.x2, row.y2, row.xsum, row.ysum}) {
+            text += ',';
+            append(text, value);
+        }
+        text += '\n';
+    }
+    return text;
+}
