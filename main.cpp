@@ -27,8 +27,13 @@ int main(int argc, char* argv[])
         return early->code;
     }
     const auto& options = std::get<StartOptions>(commandLine);
+    const double pace = options.pace.value_or(rememberedPace());
+    if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
+        std::fputs("korvandel: --save-sound needs a pace (--pace): a run as fast as possible makes no sound.\n", stderr);
+        return 2;
+    }
 
-    Form1 form(options, options.pace.value_or(rememberedPace()));
+    Form1 form(options, pace);
     form.show();
     return app.exec();
 }

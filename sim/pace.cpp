@@ -54,16 +54,19 @@ void Pacer::setPace(double pace, int lastDrawn, Time now)
 
 Pacer::Time Pacer::due(int step) const
 {
+    if (!paced())
+        return anchorTime_;
     const double seconds = (step - anchorStep_) * StepSeconds / pace_;
     return anchorTime_ + Time(static_cast<Time::rep>(std::ceil(seconds * 1e9)));
 }
 
-void Pacer::drawing(int step, Time now)
+bool Pacer::drawing(int step, Time now)
 {
     lastStep_ = step;
     lastTime_ = now;
-    if (now - due(step) > Slack) {
-        anchorStep_ = step;
-        anchorTime_ = now;
-    }
+    if (!paced() || now - due(step) <= Slack)
+        return false;
+    anchorStep_ = step;
+    anchorTime_ = now;
+    return true;
 }

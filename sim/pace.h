@@ -44,10 +44,11 @@ public:
     double pace() const { return pace_; }
     bool paced() const { return pace_ > 0; }
 
-    // The earliest time step may be drawn. Meaningless when not paced.
+    // The earliest time step may be drawn; any time when not paced.
     Time due(int step) const;
-    // Step is being drawn at now, at or after its due time.
-    void drawing(int step, Time now);
+    // Step is being drawn at now, at or after its due time. True when it
+    // was so late that the run's clock starts anew from it.
+    bool drawing(int step, Time now);
 
 private:
     double pace_ = AsFastAsPossible;

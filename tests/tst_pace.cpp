@@ -162,6 +162,9 @@ void TestPace::paceChangeTakesEffectFromTheNextStepWithoutAJump()
     // Back to as fast as possible, then paced again: it starts from then.
     pacer.setPace(AsFastAsPossible, 1110, 2001ms);
     QVERIFY(!pacer.paced());
+    // Steps drawn as fast as possible are never late.
+    QVERIFY(!pacer.drawing(1111, 3s));
+    QVERIFY(pacer.due(1112) <= 3s);
 }
 
 void TestPace::pacingAnUnpacedRunStartsFromNow()

@@ -71,6 +71,7 @@ class TestWorksheet : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,6 +102,12 @@ private:
     std::unique_ptr<Form1> form;
     QTemporaryDir folder;
 };
+
+void TestWorksheet::initTestCase()
+{
+    // Where the file dialog starts.
+    QDir().mkpath(QDir::homePath() + "/Documents");
+}
 
 void TestWorksheet::init()
 {
@@ -297,9 +304,12 @@ void TestWorksheet::failedSavesLeaveTheFilesAlone()
 
 void TestWorksheet::failedSaveFromTheMenuSaysWhy()
 {
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP("mounting a tiny file system needs root");
     run();
-    // A folder the file dialog accepts but where no file can be made.
-    const QString path = "/proc/korvandel.csv";
+    // A folder the file dialog accepts, on a disk too full for the data.
+    const QString path = disk.path() + "/korvandel.csv";
     QString proposed;
     QString said;
     QTimer::singleShot(100, [&] {

@@ -5,6 +5,7 @@
 #include "display/preparegraphs.h"
 #include "sim/period.h"
 
+#include "window/beatplayer.h"
 #include "window/filesaving.h"
 #include "window/settings.h"
 
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -50,6 +53,13 @@ QFont headingFont()
     return font;
 }
 
+// A standard folder when it exists, the home folder otherwise.
+QString existingFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 Pacer::Time now()
 {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -77,6 +87,9 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
 {
     pace_ = pace;
     showPaceInMenu();
+    soundOn_ = options.sound || rememberedSound();
+    soundAction_->setChecked(soundOn_);
+    showSoundInMenu();
     QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 3; ++i) {
         if (options.wave1)
@@ -87,6 +100,18 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
     // Fires once the event loop runs, that is once the window is shown.
     if (options.run)
         QTimer::singleShot(0, this, &Form1::Command1_Click);
+    if (!options.saveSound.isEmpty()) {
+        // The sound is worked out, not played: no run, no waiting.
+        QTimer::singleShot(0, this, [this, path = options.saveSound] {
+            const auto failure = saveSound(path);
+            if (failure)
+                std::fprintf(stderr, "korvandel: %s\n", qPrintable(*failure));
+            Ending = true;
+            hide();
+            QCoreApplication::exit(failure ? 1 : 0);
+        });
+        return;
+    }
     if (!options.savePicture.isEmpty() || !options.saveData.isEmpty()) {
         auto save = [this, options] { saveForCommandLineAndQuit(options); };
         if (options.run)
@@ -246,6 +271,16 @@ void Form1::buildCommands()
         menu_->addAction(choice);
     }
     paceEnd_ = menu_->addSeparator();
+    soundAction_ = new QAction("Sound", this);
+    soundAction_->setShortcut(Qt::CTRL | Qt::Key_M);
+    soundAction_->setCheckable(true);
+    connect(soundAction_, &QAction::triggered, this, &Form1::chooseSound);
+    addAction(soundAction_);
+    menu_->addAction(soundAction_);
+    menu_->setToolTipsVisible(true);
+    // Whether an output exists is asked when the menu opens, not at start.
+    connect(menu_, &QMenu::aboutToShow, this, &Form1::showSoundInMenu);
+    menu_->addSeparator();
     command("Save picture\u2026", QKeySequence::Save, &Form1::savePictureAs);
     saveDataAction_ = command("Save data\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Form1::saveDataAs);
     // Nothing to save before the first run.
@@ -262,6 +297,7 @@ void Form1::buildCommands()
     });
     addAction(menuKey);
     showPaceInMenu();
+    showSoundInMenu();
 }
 
 void Form1::showPaceInMenu()
@@ -282,10 +318,83 @@ void Form1::showPaceInMenu()
     match->setChecked(true);
 }
 
+void Form1::chooseSound(bool on)
+{
+    soundOn_ = on;
+    soundAction_->setChecked(on);
+    rememberSound(on);
+    showSoundInMenu();
+}
+
+void Form1::showSoundInMenu()
+{
+    QString why;
+    if (pace_ == AsFastAsPossible)
+        why = "Sound is heard in paced runs only: choose Real time or Slow motion.";
+    else if (soundOn_ && !player()->available())
+        why = "No sound: " + player()->unavailableReason() + ".";
+    soundAction_->setEnabled(why.isEmpty());
+    soundAction_->setToolTip(why.isEmpty() ? QString("Hear the sum of the waves") : why);
+    soundAction_->setText(pace_ == AsFastAsPossible ? "Sound (paced runs only)" : why.isEmpty() ? "Sound" : "Sound (no output)");
+}
+
+BeatPlayer* Form1::player()
+{
+    if (!player_) {
+        player_ = new BeatPlayer(Waves, this);
+        if (!player_->available())
+            std::fprintf(stderr, "korvandel: %s; running without sound\n", qPrintable(player_->unavailableReason()));
+        connect(player_, &BeatPlayer::lost, this, [this](const QString& reason) {
+            std::fprintf(stderr, "korvandel: %s; running on without sound\n", qPrintable(reason));
+            heardRun_ = 0;
+            showSoundInMenu();
+        });
+    }
+    return player_;
+}
+
+void Form1::hearRun(int id, const Pacer& pacer, int step, bool anchored, double omega1, double omega2)
+{
+    const bool wanted = soundOn_ && pacer.paced() && player()->available();
+    if (!wanted) {
+        endHearing(id);
+        return;
+    }
+    // Step k is drawn at simulated time k ms: the sound goes on from there.
+    const double t = step * 0.001;
+    if (heardRun_ != id) {
+        player()->play(pacer.pace(), omega1, omega2, t);
+        heardRun_ = id;
+    } else if (anchored || player()->pace() != pacer.pace()) {
+        player()->follow(t, pacer.pace());
+    }
+}
+
+void Form1::endHearing(int id)
+{
+    if (heardRun_ != id)
+        return;
+    heardRun_ = 0;
+    player()->stop();
+}
+
+std::optional<QString> Form1::saveSound(const QString& path)
+{
+    WaveParameters read = Waves;
+    if (!readFields(read))
+        return QString("cannot save %1: a field holds a number too large").arg(path);
+    const std::vector<std::int16_t> samples = runSound(read, pace_);
+    const std::string bytes = wavBytes(samples, BeatSound::SampleRate);
+    return saveWhole(path, [&](QIODevice& file) {
+        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    });
+}
+
 void Form1::choosePace(double pace)
 {
     pace_ = pace;
     showPaceInMenu();
+    showSoundInMenu();
     rememberPace(pace);
     // A waiting run works out its next step again at the new pace.
     wakeWaitingRun();
@@ -315,7 +424,7 @@ void Form1::savePictureAs()
 {
     if (Ending)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = existingFolder(QStandardPaths::PicturesLocation);
     const QString path = QFileDialog::getSaveFileName(this, "Save picture", folder + "/korvandel.png", "PNG pictures (*.png)");
     if (path.isEmpty())
         return;
@@ -327,7 +436,7 @@ void Form1::saveDataAs()
 {
     if (Ending || !latestRun_)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = existingFolder(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, "Save data", folder + "/korvandel.csv", "CSV tables (*.csv)");
     if (path.isEmpty())
         return;
@@ -409,6 +518,8 @@ void Form1::closeEvent(QCloseEvent* event)
     // Closing ends every run together with the window.
     Ending = true;
     wakeWaitingRun();
+    if (player_)
+        player_->stop();
     event->accept();
 }
 
@@ -433,6 +544,8 @@ void Form1::Command3_Click()
         return;
     Ending = true;
     wakeWaitingRun();
+    if (player_)
+        player_->stop();
     hide();
     QCoreApplication::exit(0);
 }
@@ -473,6 +586,7 @@ void Form1::RunAnimation()
     const double omega2 = angularFrequency(Waves.Freq2);
     Pacer pacer;
     pacer.begin(pace_, now());
+    const int id = ++runsStarted_;
     // Storage for every step, taken now so that recording one never allocates.
     const auto record = std::make_shared<RunRecord>();
     latestRun_ = record;
@@ -485,7 +599,8 @@ void Form1::RunAnimation()
                 return;
             if (StopFlag == -1)
                 break;
-            pacer.drawing(step, now());
+            const bool anchored = pacer.drawing(step, now());
+            hearRun(id, pacer, step, anchored, omega1, omega2);
         }
         holdRepaints(pacer.paced());
         t += dt;
@@ -523,6 +638,7 @@ void Form1::RunAnimation()
             break;
     }
 
+    endHearing(id);
     holdRepaints(false);
     StopFlag = 0;
     Text1->setFocus();

@@ -14,6 +14,7 @@
 class Marker;
 class PanelLabel;
 class PlotPanel;
+class BeatPlayer;
 class QAction;
 class QActionGroup;
 class QEventLoop;
@@ -44,6 +45,12 @@ public:
 
     // The steps of the run started last, as drawn so far; none before a run.
     const RunRecord* latestRun() const { return latestRun_.get(); }
+    // Whether runs at a pace are heard; from the menu, remembered.
+    void chooseSound(bool on);
+    bool soundChosen() const { return soundOn_; }
+    // Writes the sound of a run of the fields' waves at the chosen pace.
+    std::optional<QString> saveSound(const QString& path);
+
     // Save Frame2 as the student sees it (PNG, at the screen's scale) and
     // the latest run's steps (CSV). Each gives the reason when it fails, and
     // then leaves the file system as it was.
@@ -84,6 +91,13 @@ private:
     // goes as fast as possible.
     void waitForStep(Pacer& pacer, int step);
     void wakeWaitingRun();
+    // Lets the run with this id be heard while the sound is chosen and the
+    // run is paced, from step on; anchored says the run's clock was set anew.
+    void hearRun(int id, const Pacer& pacer, int step, bool anchored, double omega1, double omega2);
+    void endHearing(int id);
+    BeatPlayer* player();
+    // The Sound item says whether it can be chosen, and why not.
+    void showSoundInMenu();
     // A paced run shows what its steps drew once a display frame: drawing
     // is held in the panels and shown when a frame has passed or before a
     // longer wait.
@@ -112,6 +126,11 @@ private:
     QActionGroup* paces_ = nullptr;
     QAction* paceEnd_ = nullptr; // the separator after the pace items
     QAction* saveDataAction_ = nullptr;
+    QAction* soundAction_ = nullptr;
+    bool soundOn_ = false;
+    BeatPlayer* player_ = nullptr; // made when sound is first wanted
+    int runsStarted_ = 0;
+    int heardRun_ = 0; // the id of the run being heard, 0 for none
     std::shared_ptr<RunRecord> latestRun_;
 
     QGroupBox* Frame1 = nullptr;

@@ -40,6 +40,22 @@ double rememberedPace()
     return *pace;
 }
 
+bool rememberedSound()
+{
+    const auto settings = store();
+    const QString value = settings->value("sound").toString();
+    if (settings->status() != QSettings::NoError || (value != "true" && value != "false" && !value.isEmpty()))
+        return false;
+    return value == "true";
+}
+
+void rememberSound(bool on)
+{
+    const auto settings = store();
+    settings->setValue("sound", on ? "true" : "false");
+    settings->sync();
+}
+
 void rememberPace(double pace)
 {
     const auto settings = store();

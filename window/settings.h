@@ -5,3 +5,5 @@
 // defaults and at most a line on standard error; nothing here ever fails.
 double rememberedPace();
 void rememberPace(double pace);
+bool rememberedSound();
+void rememberSound(bool on);

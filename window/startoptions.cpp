@@ -47,7 +47,12 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
                                          "window is shown without --run; then quit.",
                                          "FILE");
     const QCommandLineOption saveData("save-data", "Save the steps of the run of --run as CSV when it ends; then quit.", "FILE");
-    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData});
+    const QCommandLineOption sound("sound", "Hear the sum of the waves during paced runs.");
+    const QCommandLineOption saveSound("save-sound",
+                                       "Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
+                                       "without waiting for it; then quit.",
+                                       "FILE");
+    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -75,7 +80,9 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
         *target = std::array {QString::fromStdString((*texts)[0]), QString::fromStdString((*texts)[1]), QString::fromStdString((*texts)[2])};
     }
     options.run = parser.isSet(run);
-    for (const auto& [option, target] : {std::pair {savePicture, &options.savePicture}, std::pair {saveData, &options.saveData}}) {
+    options.sound = parser.isSet(sound);
+    for (const auto& [option, target] : {std::pair {savePicture, &options.savePicture}, std::pair {saveData, &options.saveData},
+                                         std::pair {saveSound, &options.saveSound}}) {
         if (!parser.isSet(option))
             continue;
         *target = parser.value(option);
@@ -84,6 +91,10 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     }
     if (!options.saveData.isEmpty() && !options.run)
         return refuse("--save-data has nothing to save without --run.");
+    if (!options.saveSound.isEmpty() && !options.run)
+        return refuse("--save-sound has nothing to save without --run.");
+    if (!options.saveSound.isEmpty() && (!options.savePicture.isEmpty() || !options.saveData.isEmpty()))
+        return refuse("--save-sound writes the sound without running; save the picture or the data in another start.");
     if (!options.savePicture.isEmpty() && !options.saveData.isEmpty()
         && sameFile(options.savePicture, options.saveData))
         return refuse("--save-picture and --save-data name the same file, '" + options.saveData + "'.");

@@ -21,6 +21,10 @@ struct StartOptions {
     // without one, once the window is shown); then the program ends.
     QString savePicture;
     QString saveData;
+    // Sound on for this start.
+    bool sound = false;
+    // Write the sound of the run of --run to this WAV file, then end.
+    QString saveSound;
 };
 
 // A start that ends before any window: help, version or a refused option.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sim/sound.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QAudioSink;
+
+// Plays the sound of the run being heard on the default sound output, pulled
+// by the output from a generator, so the GUI thread never waits on audio.
+// Without an output, or when it goes away, it stays silent and says why.
+class BeatPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    // waves are read afresh for every buffer: a RESET is heard at once.
+    explicit BeatPlayer(const WaveParameters& waves, QObject* parent = nullptr);
+    ~BeatPlayer() override;
+
+    bool available() const { return reason_.isEmpty(); }
+    // Why there is no sound, when there is none.
+    QString unavailableReason() const { return reason_; }
+
+    // A run is heard from its simulated time t on, at pace; the sound heard
+    // before fades out.
+    void play(double pace, double omega1, double omega2, double t);
+    // The run heard is at simulated time t now, going on at pace.
+    void follow(double t, double pace);
+    double pace() const { return pace_; }
+    // Fades out and ends.
+    void stop();
+    bool playing() const;
+
+signals:
+    // The sound output went away; reason says how.
+    void lost(const QString& reason);
+
+private:
+    class Source;
+
+    void onStateChanged();
+
+    const WaveParameters& waves_;
+    std::unique_ptr<Source> source_;
+    std::unique_ptr<QAudioSink> sink_;
+    QString reason_;
+    double pace_ = 0;
+};
