@@ -6,8 +6,24 @@
 
 #include <cstdio>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's sound backend reports a missing sound server in its own words; the
+// program says it once, plainly, when sound is first wanted.
+void withoutSoundServerNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith("PulseAudioService:"))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    qtHandler = qInstallMessageHandler(withoutSoundServerNoise);
     // Every animation step repaints a few small rectangles. Through shared
     // memory the X11 backing store waits for the server to finish each one,
     // a round trip per step that more than doubles the time of a run; plain

@@ -3,6 +3,7 @@
 #include "display/mapping.h"
 #include "sim/pace.h"
 #include "sim/period.h"
+#include "sim/sound.h"
 #include "sim/waves.h"
 
 #include <cmath>
@@ -122,6 +123,17 @@ void checkInputs(const std::uint8_t* data, std::size_t size)
             requirePixelInside(time, at.X, tip.y);
         }
     }
+    // The sound of the same waves, early and late in a slow and a fast run.
+    for (const double pace : {SlowestPace, FastestPace}) {
+        BeatSound sound(pace, omega1, omega2);
+        std::int16_t samples[64];
+        sound.generate(p, samples);
+        sound.anchor(sound.samplesMade(), 10, pace);
+        sound.generate(p, samples);
+        for (const std::int16_t sample : samples)
+            require(sample >= -26214 && sample <= 26214, "sound below full scale");
+    }
+
     requireSegmentInside(phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
     requireSegmentInside(time, first.X, first.sum.y, late.X, late.sum.y);
     requireSegmentInside(phasor, -first.tip1.x * 1e30, first.tip1.y, late.tip2.x * 1e30, late.tip2.y);

@@ -50,9 +50,9 @@ void BeatSound::generate(const WaveParameters& p, std::span<std::int16_t> out)
     for (std::int16_t& sample : out) {
         double gain = 1;
         if (fadingOut_) {
-            gain = static_cast<double>(fadeLeft_) / FadeSamples;
             if (fadeLeft_ > 0)
                 --fadeLeft_;
+            gain = static_cast<double>(fadeLeft_) / FadeSamples;
         } else if (next_ < FadeSamples) {
             gain = static_cast<double>(next_) / FadeSamples;
         }

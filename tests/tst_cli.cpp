@@ -1,5 +1,8 @@
 // The real program's command line: what it prints and how it ends when an
 // option is wrong, before any window.
+#include "support/soundcheck.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -7,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -50,6 +54,7 @@ private slots:
     void worksheetCommandSavesPictureAndData();
     void pictureWithoutARunShowsTheEmptyGraphs();
     void unwritableFileEndsWithAReason();
+    void soundOfARunAsWav();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -89,6 +94,10 @@ void TestCommandLine::refusedOptions_data()
     QTest::newRow("stray argument") << QStringList {"beats.png"} << "beats.png";
     QTest::newRow("data without a run") << QStringList {"--save-data", "beats.csv"} << "--save-data";
     QTest::newRow("picture of an empty name") << QStringList {"--save-picture", ""} << "--save-picture";
+    QTest::newRow("sound without a run") << QStringList {"--pace", "1", "--save-sound", "beats.wav"} << "--save-sound";
+    QTest::newRow("sound of a run as fast as possible") << QStringList {"--pace", "max", "--save-sound", "b.wav", "--run"} << "--save-sound";
+    QTest::newRow("sound with a picture") << QStringList {"--pace", "1", "--save-sound", "b.wav", "--save-picture", "b.png", "--run"}
+                                          << "--save-sound";
     QTest::newRow("picture and data in one file")
         << QStringList {"--save-picture", "out/beats", "--save-data", "out/./beats", "--run"} << "same file";
 }
@@ -98,7 +107,7 @@ void TestCommandLine::refusedOptions()
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
     // --run would start a run if the window came up; none must.
-    if (!arguments.contains("--save-data"))
+    if (!arguments.contains("--save-data") && !arguments.contains("--save-sound"))
         arguments << "--run";
     const Outcome outcome = runProgram(arguments);
     QCOMPARE(outcome.code, 2);
@@ -177,6 +186,43 @@ void TestCommandLine::unwritableFileEndsWithAReason()
     QVERIFY(!QFile::exists(png));
     // The first failure ends it: nothing else is written either.
     QVERIFY(!QFile::exists(csv));
+}
+
+void TestCommandLine::soundOfARunAsWav()
+{
+    QTemporaryDir out;
+    const QString wav = out.filePath("beats.wav");
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = runProgram({"--pace", "0.5", "--run", "--save-sound", wav});
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.code, 0);
+    qInfo("twenty seconds of sound written in %lld ms", static_cast<long long>(clock.elapsed()));
+
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 16-bit mono PCM at 48 kHz, twenty seconds: the run's ten simulated
+    // seconds at half speed.
+    QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(bytes.mid(20, 4), QByteArray("\x01\x00\x01\x00", 4));
+    QCOMPARE(bytes.mid(24, 4), QByteArray("\x80\xbb\x00\x00", 4));
+    QCOMPARE(bytes.mid(34, 2), QByteArray("\x10\x00", 2));
+    QCOMPARE(bytes.mid(36, 4), QByteArray("data"));
+    QCOMPARE(bytes.size(), 44 + 20 * 48000 * 2);
+    std::vector<std::int16_t> samples(20 * 48000);
+    std::memcpy(samples.data(), bytes.constData() + 44, samples.size() * 2);
+
+    // Loudness is the length of the sum phasor: 10 |cos(pi 0.8 t)| out of
+    // 10 for the defaults, at simulated time t = tau / 2.
+    const std::vector<double> envelope = rmsEnvelope(samples, 480);
+    for (std::size_t i = 1; i + 1 < envelope.size(); ++i) {
+        const double t = (double(i) + 0.5) * 0.01 * 0.5;
+        const double expected = 0.8 / std::sqrt(2.0) * std::abs(std::cos(3.141592654 * 0.8 * t));
+        QVERIFY2(std::abs(envelope[i] - expected) < 0.03, qPrintable(QString("at %1 s: %2, not %3").arg(t).arg(envelope[i]).arg(expected)));
+    }
+    QVERIFY(std::abs(beatFrequency(envelopeDips(samples, 48000)) - 0.4) < 0.004);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

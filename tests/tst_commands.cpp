@@ -72,6 +72,7 @@ private slots:
     void nestedRunsAtAPace();
     void chosenPaceIsRemembered();
     void commandLinePaceGetsAMenuItem();
+    void soundItemSaysWhyItCannotBeChosen();
     void damagedSettingsGiveTheDefault_data();
     void damagedSettingsGiveTheDefault();
 
@@ -330,6 +331,30 @@ void TestCommands::commandLinePaceGetsAMenuItem()
     QVERIFY(!own->isChecked());
     own->trigger();
     QCOMPARE(form->pace(), 0.5);
+}
+
+void TestCommands::soundItemSaysWhyItCannotBeChosen()
+{
+    // This test's environment names a sound server that does not exist.
+    QAction* sound = menuItem("Sound (paced runs only)");
+    QVERIFY(!sound->isEnabled());
+    QVERIFY(sound->toolTip().contains("paced runs only"));
+    QCOMPARE(sound->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    menuItem("Real time")->trigger();
+    QCOMPARE(sound->text(), QString("Sound"));
+    QVERIFY(sound->isEnabled());
+    sound->trigger();
+    QVERIFY(form->soundChosen());
+    QCOMPARE(sound->text(), QString("Sound (no output)"));
+    QVERIFY(!sound->isEnabled());
+    QVERIFY2(sound->toolTip().contains("no sound output was found"), qPrintable(sound->toolTip()));
+
+    // The run goes on without it, to its end.
+    form->choosePace(100);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(traceAt(*picture(6), 49.5));
+    QVERIFY(text(1)->hasFocus());
 }
 
 void TestCommands::damagedSettingsGiveTheDefault_data()

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include <optional>
@@ -24,13 +25,13 @@ QAudioFormat soundFormat()
     return format;
 }
 
-// About 40 ms of sound between the generator and the ear keeps what is
+// About 60 ms of sound between the generator and the ear keeps what is
 // heard within a tenth of a second of what is drawn.
-constexpr qsizetype BufferBytes = BeatSound::SampleRate / 25 * 2;
+constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
 
 } // namespace
 
-// What the output pulls: the sound being heard, mixed with the one fading
+// What the output is fed: the sound being heard, mixed with the one fading
 // out after a switch, and silence once both are done.
 class BeatPlayer::Source : public QIODevice {
 public:
@@ -44,6 +45,11 @@ public:
         }
         current_ = sound;
     }
+    // The run heard was at simulated time t when the clock read at, and
+    // goes on at pace.
+    void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at) { step_ = Step {t, pace, at}; }
+    // How many samples wait in the output before the next one is heard.
+    void setQueued(qint64 samples) { queued_ = samples; }
     BeatSound* current() { return current_ ? &*current_ : nullptr; }
     bool hasCurrent() const { return current_.has_value(); }
     void end()
@@ -61,6 +67,14 @@ protected:
     {
         const auto count = static_cast<std::size_t>(maxSize / 2);
         mixed_.assign(count, 0);
+        if (current_ && step_) {
+            // The next sample is heard once those queued before it are: it
+            // is given the simulated time the drawing will have then, however
+            // long the output took to start or to ask for more.
+            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - step_->at;
+            const double heardIn = static_cast<double>(queued_) / BeatSound::SampleRate;
+            current_->anchor(current_->samplesMade(), step_->t + step_->pace * (since.count() + heardIn), step_->pace);
+        }
         if (current_)
             current_->generate(waves_, mixed_);
         if (leaving_ && !leaving_->silent()) {
@@ -74,11 +88,20 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
     qint64 bytesAvailable() const override { return BufferBytes + QIODevice::bytesAvailable(); }
+    // An endless stream: never at its end, never seeked.
+    bool isSequential() const override { return true; }
 
 private:
     const WaveParameters& waves_;
     std::optional<BeatSound> current_;
     std::optional<BeatSound> leaving_;
+    struct Step {
+        double t;
+        double pace;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::optional<Step> step_;
+    qint64 queued_ = 0;
     std::vector<std::int16_t> mixed_;
     std::vector<std::int16_t> scratch_;
 };
@@ -98,10 +121,30 @@ BeatPlayer::BeatPlayer(const WaveParameters& waves, QObject* parent)
     sink_ = std::make_unique<QAudioSink>(output, soundFormat());
     sink_->setBufferSize(BufferBytes);
     connect(sink_.get(), &QAudioSink::stateChanged, this, &BeatPlayer::onStateChanged);
+    feeder_.setTimerType(Qt::PreciseTimer);
+    feeder_.setInterval(10);
+    connect(&feeder_, &QTimer::timeout, this, &BeatPlayer::topUp);
+}
+
+void BeatPlayer::topUp()
+{
+    // Whatever room the output has is filled at once, so it never runs dry
+    // between two timer ticks.
+    if (!output_)
+        return;
+    const qint64 room = sink_->bytesFree() / 2 * 2;
+    if (room <= 0)
+        return;
+    chunk_.resize(room);
+    source_->setQueued((sink_->bufferSize() - sink_->bytesFree()) / 2);
+    const qint64 made = source_->read(chunk_.data(), room);
+    if (made > 0)
+        output_->write(chunk_.data(), made);
 }
 
 BeatPlayer::~BeatPlayer()
 {
+    feeder_.stop();
     if (sink_)
         sink_->stop();
 }
@@ -110,21 +153,21 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
 {
     if (!available())
         return;
-    BeatSound sound(pace, omega1, omega2);
-    sound.anchor(0, t, pace);
-    source_->begin(sound);
+    source_->begin(BeatSound(pace, omega1, omega2));
+    source_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
-    if (sink_->state() == QAudio::StoppedState || sink_->state() == QAudio::IdleState) {
+    if (!output_) {
         if (!source_->isOpen())
-            source_->open(QIODevice::ReadOnly);
-        sink_->start(source_.get());
+            source_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        output_ = sink_->start();
+        topUp();
+        feeder_.start();
     }
 }
 
 void BeatPlayer::follow(double t, double pace)
 {
-    if (BeatSound* sound = source_->current())
-        sound->anchor(sound->samplesMade(), t, pace);
+    source_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
 }
 
@@ -134,8 +177,11 @@ void BeatPlayer::stop()
     // Once the fade has been heard the output stops pulling, so an idle
     // program does no audio work.
     QTimer::singleShot(200, this, [this] {
-        if (sink_ && source_->silent() && sink_->state() != QAudio::StoppedState)
+        if (sink_ && output_ && source_->silent()) {
+            feeder_.stop();
             sink_->stop();
+            output_ = nullptr;
+        }
     });
 }
 
@@ -152,7 +198,9 @@ void BeatPlayer::onStateChanged()
     // from now on, said once.
     reason_ = "the sound output went away";
     source_->end();
+    feeder_.stop();
     sink_->disconnect(this);
     sink_->stop();
+    output_ = nullptr;
     emit lost(reason_);
 }

@@ -2,15 +2,20 @@
 
 #include "sim/sound.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 
-// Plays the sound of the run being heard on the default sound output, pulled
-// by the output from a generator, so the GUI thread never waits on audio.
+// Plays the sound of the run being heard on the default sound output. A
+// timer tops the output's buffer up from a generator with as much as it has
+// room for, so the GUI thread never waits on audio and the output never
+// runs dry.
 // Without an output, or when it goes away, it stays silent and says why.
 class BeatPlayer : public QObject {
     Q_OBJECT
@@ -42,10 +47,14 @@ private:
     class Source;
 
     void onStateChanged();
+    void topUp();
 
     const WaveParameters& waves_;
     std::unique_ptr<Source> source_;
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* output_ = nullptr; // where the output takes samples while it plays
+    QTimer feeder_;
+    QByteArray chunk_;
     QString reason_;
     double pace_ = 0;
 };

@@ -90,6 +90,9 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
     soundOn_ = options.sound || rememberedSound();
     soundAction_->setChecked(soundOn_);
     showSoundInMenu();
+    // Ready before the first RUN: finding the output takes a moment.
+    if (soundOn_ && options.saveSound.isEmpty())
+        player();
     QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 3; ++i) {
         if (options.wave1)
@@ -321,6 +324,8 @@ void Form1::showPaceInMenu()
 void Form1::chooseSound(bool on)
 {
     soundOn_ = on;
+    if (on)
+        player();
     soundAction_->setChecked(on);
     rememberSound(on);
     showSoundInMenu();

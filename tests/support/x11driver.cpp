@@ -76,7 +76,7 @@ X11Driver::~X11Driver()
 
 bool X11Driver::start(const QString& binary, const QStringList& arguments, int pollMs)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = environment_;
     environment.insert("XDG_RUNTIME_DIR", runtime_->path());
     // No remembered pace from whoever runs the tests.
     environment.insert("XDG_CONFIG_HOME", runtime_->path());

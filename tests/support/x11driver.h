@@ -29,6 +29,8 @@ public:
     // painted, at a place that has stopped moving, looking every pollMs.
     // Returns false after 20 s.
     bool start(const QString& binary, const QStringList& arguments = {}, int pollMs = 50);
+    // An environment variable for the program, set before start().
+    void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
     // Milliseconds from the start to the first look that showed the graphs.
     qint64 firstPaintMs() const { return firstPaintMs_; }
     QProcess& process() { return *app_; }
@@ -65,6 +67,7 @@ private:
     qint64 waitForStillPanels(int pollMs, QImage& shot, qint64 timeoutMs, const std::function<bool(const QImage&)>& finished);
 
     std::unique_ptr<QTemporaryDir> runtime_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<QProcess> app_;
     QString window_;
     QPoint frame2_;

@@ -1,0 +1,118 @@
+// The real program heard through a real sound server: PulseAudio with a
+// null sink, whose monitor is recorded with parec while xdotool clicks.
+#include "support/soundcheck.h"
+#include "support/x11driver.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int Rate = 48000;
+
+std::vector<std::int16_t> samplesOf(const QByteArray& raw)
+{
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(raw.size() / 2));
+    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    return samples;
+}
+
+} // namespace
+
+class TestSoundEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beatsAreHeardInStepWithTheRun();
+    void withoutASoundServerTheRunGoesOnSilently();
+
+private:
+    void expectCleanExit(X11Driver& user, int allowedLines);
+};
+
+void TestSoundEndToEnd::expectCleanExit(X11Driver& user, int allowedLines)
+{
+    user.clickQuit();
+    QProcess& app = user.process();
+    QVERIFY2(app.waitForFinished(5000), "the program did not end");
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QString err = QString::fromUtf8(app.readAllStandardError());
+    QVERIFY2(err.count('\n') <= allowedLines, qPrintable(err));
+}
+
+void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run under tests/sound/with-pulseaudio.sh");
+    X11Driver user;
+    QVERIFY(user.start(KORVANDEL_BINARY, {"--pace", "1", "--sound"}));
+
+    QProcess recorder;
+    recorder.start("parec", {"--device=korvandel_null.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                             "--latency-msec=10"});
+    QVERIFY(recorder.waitForStarted(5000));
+    QTest::qWait(700);
+
+    QElapsedTimer clock;
+    clock.start();
+    user.clickRun();
+    const qint64 ran = clock.elapsed();
+    QTest::qWait(6500);
+    const qint64 beforeStop = clock.elapsed();
+    user.clickStop();
+    const qint64 stopped = (beforeStop + clock.elapsed()) / 2;
+    QTest::qWait(1000);
+    recorder.terminate();
+    QVERIFY(recorder.waitForFinished(5000));
+    // A null sink's monitor gives samples only while something plays, so
+    // the recording begins with the run's sound.
+    const std::vector<std::int16_t> samples = samplesOf(recorder.readAllStandardOutput());
+    QVERIFY2(samples.size() > 5 * Rate, qPrintable(QString::number(samples.size())));
+
+    const std::int64_t on = firstSound(samples);
+    const std::int64_t off = lastSound(samples);
+    QVERIFY2(on >= 0 && off > on, qPrintable("nothing was heard; the program said: " + user.process().readAllStandardError()));
+    const std::span<const std::int16_t> heard(samples.data() + on, static_cast<std::size_t>(off - on + 1));
+
+    // Beats at 2.6 - 1.8 = 0.8 a second: the waves cancel 0.625 s into the
+    // run and every 1.25 s after.
+    const std::vector<double> dips = envelopeDips(heard, Rate);
+    QVERIFY(dips.size() >= 4);
+    const double beats = beatFrequency(dips);
+    const double pitch = zeroCrossingFrequency(heard, Rate);
+    // Where the sound was in simulated time when it fell silent, read from
+    // its dips: each is a moment the waves cancel, 0.625 s + k * 1.25 s into
+    // the run. k is the one that brings it nearest the STOP.
+    const double ranFor = (stopped - ran) / 1000.0;
+    const double heardFor = double(off - on) / Rate;
+    double silentAt = heardFor - dips.front() + 0.625;
+    while (silentAt + 0.625 < ranFor)
+        silentAt += 1.25;
+    qInfo("STOP %.3f s after RUN; heard %.3f s (the recording starts with the sound); %zu dips, beats at %.4f Hz; "
+          "pitch %.1f Hz; silent at simulated time %.3f s",
+          ranFor, heardFor, dips.size(), beats, pitch, silentAt);
+    QVERIFY2(std::abs(beats / 0.8 - 1) < 0.02, qPrintable(QString::number(beats)));
+    QVERIFY2(std::abs(pitch - 442.2) < 3, qPrintable(QString::number(pitch)));
+    // The sound follows the drawing's clock, so it falls silent at the
+    // simulated time the STOP came at, plus what was already on its way.
+    QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+
+    expectCleanExit(user, 0);
+}
+
+void TestSoundEndToEnd::withoutASoundServerTheRunGoesOnSilently()
+{
+    X11Driver user;
+    user.setEnvironment("PULSE_SERVER", "unix:/nonexistent/korvandel-no-server");
+    QVERIFY(user.start(KORVANDEL_BINARY, {"--pace", "10", "--sound", "--run"}));
+    QImage shot;
+    QVERIFY2(user.waitForRunEnd(100, shot, 30000) >= 0, "the run did not end");
+    // At most one line saying there is no sound.
+    expectCleanExit(user, 1);
+}
+
+QTEST_MAIN(TestSoundEndToEnd)
+#include "tst_e2e_sound.moc"
