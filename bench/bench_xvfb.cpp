@@ -95,10 +95,13 @@ struct PacedRun {
 
 // A default run at a pace, from the RUN click to the first look at its final
 // picture (looks every 50 ms), with the program's CPU time over it.
-PacedRun pacedRun(const QString& pace)
+PacedRun pacedRun(const QString& pace, bool sound = false)
 {
     X11Driver user;
-    if (!user.start(KORVANDEL_BINARY, {"--pace", pace}, 5))
+    QStringList arguments {"--pace", pace};
+    if (sound)
+        arguments << "--sound";
+    if (!user.start(KORVANDEL_BINARY, arguments, 5))
         return {};
     const qint64 pid = user.process().processId();
     const Usage before = usageOf(pid);
@@ -195,6 +198,13 @@ int main(int argc, char* argv[])
             number(paced.wallMs, 0) + " ms");
         row(QString("Run at pace %1, CPU time of the program").arg(pace),
             number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / simulatedMs, 1) + " % of a core)");
+    }
+    // With a sound server to play to, the same real-time run heard.
+    if (qEnvironmentVariableIsSet("PULSE_SERVER")) {
+        const PacedRun heard = pacedRun("1", true);
+        row("Run at pace 1 with sound, RUN click to its end, wall", number(heard.wallMs, 0) + " ms");
+        row("Run at pace 1 with sound, CPU time of the program",
+            number(heard.cpuMs, 0) + " ms (" + number(heard.cpuMs / 100, 1) + " % of a core)");
     }
 
     double fast = -1;
