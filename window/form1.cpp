@@ -607,7 +607,7 @@ void Form1::RunAnimation()
             const bool anchored = pacer.drawing(step, now());
             hearRun(id, pacer, step, anchored, omega1, omega2);
         }
-        holdRepaints(pacer.paced());
+        holdRepaints(true);
         t += dt;
         const Positions at = positionsAt(Waves, omega1, omega2, t);
         const auto X = static_cast<float>(at.X);
@@ -631,7 +631,10 @@ void Form1::RunAnimation()
         Shape4->centreOn(at.X, at.tip2.y);
         Shape6->centreOn(at.X, at.sum.y);
         record->add(drawn);
-        if (pacer.paced() && now() - lastShown_ >= frameInterval())
+        // A screen shows one frame a refresh: more would only be copied and
+        // sent for nothing, which costs most where a compositor takes a
+        // copy of the whole window for every frame.
+        if (now() - lastShown_ >= frameInterval())
             showHeldDrawing();
 
         // The one place other code runs during a run: repaints, and every

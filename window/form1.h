@@ -98,9 +98,9 @@ private:
     BeatPlayer* player();
     // The Sound item says whether it can be chosen, and why not.
     void showSoundInMenu();
-    // A paced run shows what its steps drew once a display frame: drawing
-    // is held in the panels and shown when a frame has passed or before a
-    // longer wait.
+    // A run shows what its steps drew once a display frame: drawing is held
+    // in the panels and shown when a frame has passed, before a longer wait
+    // and when the run ends.
     void holdRepaints(bool hold);
     void showHeldDrawing();
     Pacer::Time frameInterval() const;
