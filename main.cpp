@@ -50,6 +50,12 @@ int main(int argc, char* argv[])
     }
 
     Form1 form(options, pace);
-    form.show();
+    // A Wayland compositor places windows itself and keeps its panels clear
+    // of maximized ones; full screen is the only way to the whole screen,
+    // which is where the window belongs, as it is under X11.
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        form.showFullScreen();
+    else
+        form.show();
     return app.exec();
 }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh virtual X server of 1024 x 768, bare or under a
-# window manager: on-virtual-display.sh bare|openbox COMMAND...
+# Runs a command on a fresh virtual X server (1024 x 768, or KORVANDEL_SCREEN
+# such as 1280x1024), bare, under a window manager, or with a Wayland
+# compositor in it: on-virtual-display.sh bare|openbox|weston COMMAND...
+# With weston, the program under test is a Wayland client of a Weston whose
+# output is a window of the X server, so clicks and screenshots still go
+# through X; WAYLAND_DISPLAY names its socket.
 set -euo pipefail
 manager=$1
 shift
@@ -31,6 +35,26 @@ if [[ "$manager" == openbox ]]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     sleep 1
+fi
+if [[ "$manager" == weston ]]; then
+    size=${KORVANDEL_SCREEN:-1024x768}
+    mkdir -m 700 "$work/runtime"
+    # Software rendering, and the kiosk shell that shows one application
+    # full screen, as a classroom machine would.
+    XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so \
+        --width="${size%x*}" --height="${size#*x}" --socket=wayland-korvandel --idle-time=0 >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [[ -S "$work/runtime/wayland-korvandel" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -S "$work/runtime/wayland-korvandel" ]]; then
+        echo "Weston did not start:" >&2
+        cat "$work/weston.log" >&2
+        exit 1
+    fi
+    # A path, so it holds whatever runtime folder the program gets.
+    export WAYLAND_DISPLAY="$work/runtime/wayland-korvandel"
 fi
 
 export QT_QPA_PLATFORM=xcb

@@ -3,6 +3,7 @@
 #include "support/x11driver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -39,6 +40,7 @@ private slots:
     void hammeredResetStopAndRunThenQuit();
     void realTimeRunFromTheCommandLineTakesTenSeconds();
     void stopDuringARealTimeRunAnswersAtOnce();
+    void desktopMatchesTheWindowToItsEntry();
 
 private:
     void expectCleanExit();
@@ -54,6 +56,8 @@ void TestEndToEnd::init()
     const QString binary = qEnvironmentVariable("KORVANDEL_BINARY", KORVANDEL_BINARY);
     QStringList arguments;
     const QByteArray test = QTest::currentTestFunction();
+    if (test == "desktopMatchesTheWindowToItsEntry")
+        user->setEnvironment("WAYLAND_DEBUG", "client");
     if (test == "realTimeRunFromTheCommandLineTakesTenSeconds" || test == "stopDuringARealTimeRunAnswersAtOnce")
         arguments = QStringList {"--pace", "1", "--run"};
     startedAt.start();
@@ -134,6 +138,8 @@ void TestEndToEnd::quitDuringNestedRunsEndsAtOnce()
 
 void TestEndToEnd::closingTheWindowDuringNestedRunsEndsTheProgram()
 {
+    if (qEnvironmentVariable("KORVANDEL_WINDOW_MANAGER") == "weston")
+        QSKIP("a kiosk compositor offers no way to close a window");
     user->clickRun();
     QTest::qWait(100);
     user->clickRun();
@@ -209,6 +215,35 @@ void TestEndToEnd::stopDuringARealTimeRunAnswersAtOnce()
     // Still answering: a RESET clears the panels.
     user->clickReset();
     QTRY_COMPARE(countColour(user->grab(), QRect(sum.at(0.5, 10), sum.at(4.5, 1)), Black), 0);
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::desktopMatchesTheWindowToItsEntry()
+{
+    // What the desktop entry declares...
+    QFile entry(KORVANDEL_DESKTOP_ENTRY);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QString wmClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (line.startsWith("StartupWMClass="))
+            wmClass = line.section('=', 1);
+    QVERIFY(!wmClass.isEmpty());
+
+    // ...is what the running window says: its Wayland app id is the entry's
+    // name, its X11 class the entry's StartupWMClass.
+    if (qEnvironmentVariable("KORVANDEL_WINDOW_MANAGER") == "weston") {
+        user->clickQuit();
+        QVERIFY(user->process().waitForFinished(5000));
+        const QString log = QString::fromUtf8(user->process().readAllStandardError());
+        QVERIFY2(log.contains("set_app_id(\"org.korvandel.korvandel\")"), qPrintable(log.right(2000)));
+        return;
+    }
+    QProcess xprop;
+    xprop.start("xprop", {"-id", user->window(), "WM_CLASS"});
+    QVERIFY(xprop.waitForFinished(5000));
+    const QString classes = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    QVERIFY2(classes.endsWith(", \"" + wmClass + "\""), qPrintable(classes + " against " + wmClass));
     user->clickQuit();
     expectCleanExit();
 }

@@ -80,6 +80,12 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
     environment.insert("XDG_RUNTIME_DIR", runtime_->path());
     // No remembered pace from whoever runs the tests.
     environment.insert("XDG_CONFIG_HOME", runtime_->path());
+    // Under Weston the program is its Wayland client, and what X shows of
+    // it is Weston's output window.
+    const bool wayland = qEnvironmentVariable("KORVANDEL_WINDOW_MANAGER") == "weston";
+    if (wayland)
+        environment.insert("QT_QPA_PLATFORM", "wayland");
+    const QStringList findWindow = wayland ? QStringList {"--class", "^Weston Compositor$"} : QStringList {"--name", "^KORVANDEL$"};
     app_->setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
@@ -88,7 +94,7 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
         return false;
 
     while (clock.elapsed() < 20000 && window_.isEmpty()) {
-        window_ = xdotool({"search", "--onlyvisible", "--name", "^KORVANDEL$"}).section('\n', 0, 0);
+        window_ = xdotool(QStringList {"search", "--onlyvisible"} + findWindow).section('\n', 0, 0);
         if (window_.isEmpty())
             QTest::qWait(pollMs);
     }
