@@ -1,6 +1,7 @@
 // Times the real program on a virtual X server as a user feels it, then
 // prints one table together with the figures of the other benchmarks, read
-// from their JSON files: bench_xvfb [--runs N] [benchmark.json ...]
+// from their JSON files:
+// bench_xvfb [--runs N] [--label TEXT] [--paces P,P...] [benchmark.json ...]
 #include "support/x11driver.h"
 
 #include <QElapsedTimer>
@@ -70,9 +71,12 @@ double median(QList<double> values)
     return values[values.size() / 2];
 }
 
+// Put before every row's name, to tell tables of several platforms apart.
+QString label;
+
 void row(const QString& what, const QString& figure)
 {
-    std::printf("| %s | %s |\n", qPrintable(what), qPrintable(figure));
+    std::printf("| %s%s | %s |\n", qPrintable(label), qPrintable(what), qPrintable(figure));
 }
 
 QString number(double value, int decimals = 1)
@@ -94,7 +98,7 @@ struct PacedRun {
 };
 
 // A default run at a pace, from the RUN click to the first look at its final
-// picture (looks every 50 ms), with the program's CPU time over it.
+// picture, with the program's CPU time over it.
 PacedRun pacedRun(const QString& pace, bool sound = false)
 {
     X11Driver user;
@@ -109,7 +113,9 @@ PacedRun pacedRun(const QString& pace, bool sound = false)
     clock.start();
     user.clickRun();
     QImage shot;
-    const qint64 seen = user.waitForRunEnd(50, shot, 10000 / pace.toDouble() + 30000);
+    // A paced run shows a frame at least every 100 ms, so two looks 110 ms
+    // apart that agree mean it has ended; the figure is at most that late.
+    const qint64 seen = user.waitForRunEnd(110, shot, 10000 / pace.toDouble() + 30000);
     const Usage after = usageOf(pid);
     user.clickQuit();
     user.process().waitForFinished(5000);
@@ -125,14 +131,15 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     int runs = 5;
-    if (arguments.size() >= 2 && arguments[0] == "--runs") {
-        runs = arguments[1].toInt();
-        arguments = arguments.mid(2);
-    }
     // Paces to time a whole run at, for example --paces 1,0.1.
     QStringList paces;
-    if (arguments.size() >= 2 && arguments[0] == "--paces") {
-        paces = arguments[1].split(',', Qt::SkipEmptyParts);
+    while (arguments.size() >= 2 && arguments[0].startsWith("--")) {
+        if (arguments[0] == "--runs")
+            runs = arguments[1].toInt();
+        else if (arguments[0] == "--label")
+            label = arguments[1] + ": ";
+        else if (arguments[0] == "--paces")
+            paces = arguments[1].split(',', Qt::SkipEmptyParts);
         arguments = arguments.mid(2);
     }
 
@@ -184,7 +191,8 @@ int main(int argc, char* argv[])
     user.process().waitForFinished(5000);
     const double quitMs = static_cast<double>(quitClock.elapsed());
 
-    std::printf("| What | Figure |\n|---|---|\n");
+    if (label.isEmpty())
+        std::printf("| What | Figure |\n|---|---|\n");
     row("Start-up to the first painted window (median of 3)", number(median(startUps), 0) + " ms");
     row(QString("Default run, RUN click to its end, wall (median of %1)").arg(runs), number(median(walls), 0) + " ms");
     row(QString("Default run, CPU time of the program (median of %1)").arg(runs), number(median(cpus), 0) + " ms");

@@ -32,8 +32,10 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -634,8 +636,11 @@ void Form1::RunAnimation()
         // A screen shows one frame a refresh: more would only be copied and
         // sent for nothing, which costs most where a compositor takes a
         // copy of the whole window for every frame.
-        if (now() - lastShown_ >= frameInterval())
+        if (now() - lastShown_ >= frameInterval(pacer.paced())) {
             showHeldDrawing();
+            if (pacer.paced())
+                keepFramesLight();
+        }
 
         // The one place other code runs during a run: repaints, and every
         // button, RUN included, which may start a run of its own in here.
@@ -670,7 +675,7 @@ void Form1::waitForStep(Pacer& pacer, int step)
         if (wait <= Pacer::Time::zero())
             break;
         // What was drawn is not left unseen for longer than a frame.
-        if (now() + wait > lastShown_ + frameInterval())
+        if (now() + wait > lastShown_ + frameInterval(true))
             showHeldDrawing();
         // Rounded up, so a step is never drawn before it is due.
         alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
@@ -699,12 +704,41 @@ void Form1::showHeldDrawing()
     lastShown_ = now();
 }
 
-Pacer::Time Form1::frameInterval() const
+Pacer::Time Form1::frameInterval(bool paced) const
 {
     // A screen shows no more than its refresh rate; some report none.
     const QScreen* display = screen();
     const double hertz = display && display->refreshRate() >= 20 ? display->refreshRate() : 60;
-    return std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(1 / hertz));
+    const auto refresh = std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(1 / hertz));
+    if (!paced)
+        return refresh;
+    return std::max(refresh, pacedFrame_);
+}
+
+void Form1::keepFramesLight()
+{
+    // A paced run should leave the machine nearly idle. Where showing a
+    // frame is dear (a large window that a compositor has copied whole for
+    // every frame) frames come less often, down to 10 a second, until the
+    // program uses under 4 % of a core; where it is cheap, as often as the
+    // screen refreshes.
+    using namespace std::chrono_literals;
+    const Pacer::Time wall = now();
+    const auto cpu = std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(double(std::clock()) / CLOCKS_PER_SEC));
+    const Pacer::Time measured = wall - budgetSince_.first;
+    if (measured < 250ms)
+        return;
+    if (measured < 2s) {
+        const double share = double((cpu - budgetSince_.second).count()) / double(measured.count());
+        const Pacer::Time refresh = frameInterval(false);
+        const Pacer::Time current = std::max(refresh, pacedFrame_);
+        if (share > 0.035)
+            pacedFrame_ = std::min(Pacer::Time(static_cast<Pacer::Time::rep>(double(current.count()) * share / 0.03)), Pacer::Time(100ms));
+        else if (share < 0.02)
+            pacedFrame_ = std::max(current * 4 / 5, refresh);
+    }
+    // A longer gap was a pause (a menu, a nested run): it starts afresh.
+    budgetSince_ = {wall, cpu};
 }
 
 void Form1::wakeWaitingRun()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Marker;
 class PanelLabel;
@@ -103,7 +104,9 @@ private:
     // and when the run ends.
     void holdRepaints(bool hold);
     void showHeldDrawing();
-    Pacer::Time frameInterval() const;
+    // How long until the next frame is shown, in a paced run or not.
+    Pacer::Time frameInterval(bool paced) const;
+    void keepFramesLight();
     void PrepareGraphs();
     // Reads the six fields into p, or refuses at the first field whose
     // number is too large, telling the user there; p is then unchanged.
@@ -121,6 +124,10 @@ private:
     // The event loop the innermost paced run is waiting in, if it is.
     QEventLoop* waiting_ = nullptr;
     Pacer::Time lastShown_ {};
+    // Frames of paced runs come no closer than this, and how much CPU the
+    // program had used at a wall-clock time, to keep their cost low.
+    Pacer::Time pacedFrame_ {};
+    std::pair<Pacer::Time, Pacer::Time> budgetSince_ {};
 
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;
