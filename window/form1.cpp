@@ -732,9 +732,9 @@ void Form1::keepFramesLight()
         const double share = double((cpu - budgetSince_.second).count()) / double(measured.count());
         const Pacer::Time refresh = frameInterval(false);
         const Pacer::Time current = std::max(refresh, pacedFrame_);
-        if (share > 0.035)
-            pacedFrame_ = std::min(Pacer::Time(static_cast<Pacer::Time::rep>(double(current.count()) * share / 0.03)), Pacer::Time(100ms));
-        else if (share < 0.02)
+        if (share > 0.03)
+            pacedFrame_ = std::min(Pacer::Time(static_cast<Pacer::Time::rep>(double(current.count()) * share / 0.025)), Pacer::Time(100ms));
+        else if (share < 0.015)
             pacedFrame_ = std::max(current * 4 / 5, refresh);
     }
     // A longer gap was a pause (a menu, a nested run): it starts afresh.
