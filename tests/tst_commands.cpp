@@ -3,6 +3,7 @@
 #include "display/colours.h"
 #include "display/plotpanel.h"
 #include "window/form1.h"
+#include "support/formcontrols.h"
 #include "window/settings.h"
 
 #include <QAction>
@@ -23,27 +24,6 @@
 #include <memory>
 
 namespace {
-
-void afterSteps(int n, std::function<void()> action)
-{
-    if (n <= 1) {
-        QTimer::singleShot(0, std::move(action));
-        return;
-    }
-    QTimer::singleShot(0, [n, action = std::move(action)]() mutable { afterSteps(n - 1, std::move(action)); });
-}
-
-// The time-panel columns, in user X, that hold some of the trace (not the
-// axis, its ticks or the grid).
-bool traceAt(const PlotPanel& panel, double X)
-{
-    const QImage& raster = panel.raster();
-    const QPoint axis = panel.rasterPixel(X, 0);
-    for (int y = 0; y < raster.height(); ++y)
-        if (std::abs(y - axis.y()) > 3 && raster.pixelColor(axis.x(), y) == Colours::Black)
-            return true;
-    return false;
-}
 
 QString settingsFile()
 {
@@ -77,17 +57,11 @@ private slots:
     void damagedSettingsGiveTheDefault();
 
 private:
-    template<typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template<typename T> T* control(const char* name) { return ::control<T>(*form, name); }
     QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
     QString period() { return control<QLabel>("Label8")->text(); }
-    QAction* menuItem(const QString& text);
+    QAction* menuItem(const QString& text) { return ::menuItem(*form, text); }
     void showForm(std::unique_ptr<Form1> fresh);
 
     std::unique_ptr<Form1> form;
@@ -111,14 +85,6 @@ void TestCommands::showForm(std::unique_ptr<Form1> fresh)
 void TestCommands::cleanup()
 {
     form.reset();
-}
-
-QAction* TestCommands::menuItem(const QString& text)
-{
-    for (QAction* action : form->contextMenu()->actions())
-        if (action->text() == text)
-            return action;
-    qFatal("no menu item %s", qPrintable(text));
 }
 
 void TestCommands::shortcutsDoWhatTheButtonsDo()

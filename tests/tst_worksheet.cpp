@@ -4,6 +4,7 @@
 #include "display/plotpanel.h"
 #include "sim/waves.h"
 #include "window/form1.h"
+#include "support/formcontrols.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,15 +28,6 @@
 #include <memory>
 
 namespace {
-
-void afterSteps(int n, std::function<void()> action)
-{
-    if (n <= 1) {
-        QTimer::singleShot(0, std::move(action));
-        return;
-    }
-    QTimer::singleShot(0, [n, action = std::move(action)]() mutable { afterSteps(n - 1, std::move(action)); });
-}
 
 QByteArray contents(const QString& path)
 {
@@ -87,17 +79,11 @@ private slots:
     void failedSaveFromTheMenuSaysWhy();
 
 private:
-    template<typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template<typename T> T* control(const char* name) { return ::control<T>(*form, name); }
     QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
     void run() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
-    QAction* menuItem(const QString& text);
+    QAction* menuItem(const QString& text) { return ::menuItem(*form, text); }
 
     std::unique_ptr<Form1> form;
     QTemporaryDir folder;
@@ -119,14 +105,6 @@ void TestWorksheet::init()
 void TestWorksheet::cleanup()
 {
     form.reset();
-}
-
-QAction* TestWorksheet::menuItem(const QString& text)
-{
-    for (QAction* action : form->contextMenu()->actions())
-        if (action->text() == text)
-            return action;
-    qFatal("no menu item %s", qPrintable(text));
 }
 
 void TestWorksheet::runIsRecordedAsDrawn()

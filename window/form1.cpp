@@ -429,26 +429,28 @@ std::optional<QString> Form1::saveData(const QString& path)
 
 void Form1::savePictureAs()
 {
-    if (Ending)
-        return;
-    const QString folder = existingFolder(QStandardPaths::PicturesLocation);
-    const QString path = QFileDialog::getSaveFileName(this, "Save picture", folder + "/korvandel.png", "PNG pictures (*.png)");
-    if (path.isEmpty())
-        return;
-    if (const auto failure = savePicture(path))
-        QMessageBox::warning(this, "Save picture", *failure);
+    saveAs("Save picture", existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png", "PNG pictures (*.png)",
+           &Form1::savePicture);
 }
 
 void Form1::saveDataAs()
 {
-    if (Ending || !latestRun_)
+    if (!latestRun_)
         return;
-    const QString folder = existingFolder(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(this, "Save data", folder + "/korvandel.csv", "CSV tables (*.csv)");
+    saveAs("Save data", existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv", "CSV tables (*.csv)",
+           &Form1::saveData);
+}
+
+void Form1::saveAs(const QString& title, const QString& proposed, const QString& filter,
+                   std::optional<QString> (Form1::*save)(const QString&))
+{
+    if (Ending)
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, title, proposed, filter);
     if (path.isEmpty())
         return;
-    if (const auto failure = saveData(path))
-        QMessageBox::warning(this, "Save data", *failure);
+    if (const auto failure = (this->*save)(path))
+        QMessageBox::warning(this, title, *failure);
 }
 
 void Form1::saveForCommandLineAndQuit(const StartOptions& options)

@@ -76,6 +76,8 @@ private:
     // The menu's saving: a file dialog, then a message box on failure.
     void savePictureAs();
     void saveDataAs();
+    void saveAs(const QString& title, const QString& proposed, const QString& filter,
+                std::optional<QString> (Form1::*save)(const QString&));
     // What the command line asked to save, then the end of the program.
     void saveForCommandLineAndQuit(const StartOptions& options);
     void fitOuterSizeToScreen();
