@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -411,10 +412,14 @@ std::optional<QString> Form1::savePicture(const QString& path)
 {
     // Grabbed at the window's scale, so a 2x screen gives a sharp picture.
     const QImage picture = Frame2->grab().toImage();
-    return saveWhole(path, [&](QIODevice& file) {
-        QImageWriter writer(&file, "png");
-        return writer.write(picture);
-    });
+    // Encoded in memory first: a full disk then fails a plain write, not the
+    // PNG encoder half way, which would leave some of its memory behind.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(picture))
+        return QString("cannot save %1: the picture could not be encoded").arg(path);
+    return saveWhole(path, [&](QIODevice& file) { return file.write(png) == png.size(); });
 }
 
 std::optional<QString> Form1::saveData(const QString& path)
