@@ -94,7 +94,7 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
     soundAction_->setChecked(soundOn_);
     showSoundInMenu();
     // Ready before the first RUN: finding the output takes a moment.
-    if (soundOn_ && options.saveSound.isEmpty())
+    if (soundOn_ && pace_ != AsFastAsPossible && options.saveSound.isEmpty())
         player();
     QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 3; ++i) {
