@@ -50,8 +50,6 @@ public:
     void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at) { step_ = Step {t, pace, at}; }
     // How many samples wait in the output before the next one is heard.
     void setQueued(qint64 samples) { queued_ = samples; }
-    BeatSound* current() { return current_ ? &*current_ : nullptr; }
-    bool hasCurrent() const { return current_.has_value(); }
     void end()
     {
         if (current_) {
@@ -183,11 +181,6 @@ void BeatPlayer::stop()
             output_ = nullptr;
         }
     });
-}
-
-bool BeatPlayer::playing() const
-{
-    return source_->hasCurrent();
 }
 
 void BeatPlayer::onStateChanged()

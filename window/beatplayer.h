@@ -37,7 +37,6 @@ public:
     double pace() const { return pace_; }
     // Fades out and ends.
     void stop();
-    bool playing() const;
 
 signals:
     // The sound output went away; reason says how.
