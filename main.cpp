@@ -42,7 +42,9 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(early->text), early->toStandardOutput ? stdout : stderr);
         return early->code;
     }
-    const auto& options = std::get<StartOptions>(commandLine);
+    // What the command line leaves open comes from the remembered choices.
+    StartOptions options = std::get<StartOptions>(commandLine);
+    options.sound = options.sound || rememberedSound();
     const double pace = options.pace.value_or(rememberedPace());
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
         std::fputs("korvandel: --save-sound needs a pace (--pace): a run as fast as possible makes no sound.\n", stderr);

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <span>
 
 #include <optional>
 #include <vector>
@@ -33,7 +33,7 @@ constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
 
 // What the output is fed: the sound being heard, mixed with the one fading
 // out after a switch, and silence once both are done.
-class BeatPlayer::Source : public QIODevice {
+class BeatPlayer::Source {
 public:
     explicit Source(const WaveParameters& waves) : waves_(waves) {}
 
@@ -48,8 +48,6 @@ public:
     // The run heard was at simulated time t when the clock read at, and
     // goes on at pace.
     void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at) { step_ = Step {t, pace, at}; }
-    // How many samples wait in the output before the next one is heard.
-    void setQueued(qint64 samples) { queued_ = samples; }
     void end()
     {
         if (current_) {
@@ -60,34 +58,27 @@ public:
     }
     bool silent() const { return !current_ && (!leaving_ || leaving_->silent()); }
 
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
+    // The next out.size() samples, heard after queued others.
+    void fill(std::span<std::int16_t> out, qint64 queued)
     {
-        const auto count = static_cast<std::size_t>(maxSize / 2);
-        mixed_.assign(count, 0);
+        std::fill(out.begin(), out.end(), std::int16_t(0));
         if (current_ && step_) {
             // The next sample is heard once those queued before it are: it
             // is given the simulated time the drawing will have then, however
             // long the output took to start or to ask for more.
             const std::chrono::duration<double> since = std::chrono::steady_clock::now() - step_->at;
-            const double heardIn = static_cast<double>(queued_) / BeatSound::SampleRate;
+            const double heardIn = static_cast<double>(queued) / BeatSound::SampleRate;
             current_->anchor(current_->samplesMade(), step_->t + step_->pace * (since.count() + heardIn), step_->pace);
         }
         if (current_)
-            current_->generate(waves_, mixed_);
+            current_->generate(waves_, out);
         if (leaving_ && !leaving_->silent()) {
-            scratch_.resize(count);
+            scratch_.resize(out.size());
             leaving_->generate(waves_, scratch_);
-            for (std::size_t i = 0; i < count; ++i)
-                mixed_[i] = static_cast<std::int16_t>(std::clamp(mixed_[i] + scratch_[i], -32767, 32767));
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = static_cast<std::int16_t>(std::clamp(out[i] + scratch_[i], -32767, 32767));
         }
-        std::memcpy(data, mixed_.data(), count * 2);
-        return static_cast<qint64>(count * 2);
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
-    qint64 bytesAvailable() const override { return BufferBytes + QIODevice::bytesAvailable(); }
-    // An endless stream: never at its end, never seeked.
-    bool isSequential() const override { return true; }
 
 private:
     const WaveParameters& waves_;
@@ -99,13 +90,11 @@ private:
         std::chrono::steady_clock::time_point at;
     };
     std::optional<Step> step_;
-    qint64 queued_ = 0;
-    std::vector<std::int16_t> mixed_;
     std::vector<std::int16_t> scratch_;
 };
 
 BeatPlayer::BeatPlayer(const WaveParameters& waves, QObject* parent)
-    : QObject(parent), waves_(waves), source_(std::make_unique<Source>(waves))
+    : QObject(parent), source_(std::make_unique<Source>(waves))
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
@@ -130,14 +119,12 @@ void BeatPlayer::topUp()
     // between two timer ticks.
     if (!output_)
         return;
-    const qint64 room = sink_->bytesFree() / 2 * 2;
-    if (room <= 0)
+    const qint64 room = sink_->bytesFree();
+    if (room < 2)
         return;
-    chunk_.resize(room);
-    source_->setQueued((sink_->bufferSize() - sink_->bytesFree()) / 2);
-    const qint64 made = source_->read(chunk_.data(), room);
-    if (made > 0)
-        output_->write(chunk_.data(), made);
+    chunk_.resize(static_cast<std::size_t>(room / 2));
+    source_->fill(chunk_, (sink_->bufferSize() - room) / 2);
+    output_->write(reinterpret_cast<const char*>(chunk_.data()), static_cast<qint64>(chunk_.size() * 2));
 }
 
 BeatPlayer::~BeatPlayer()
@@ -155,8 +142,6 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
     source_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
     if (!output_) {
-        if (!source_->isOpen())
-            source_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         output_ = sink_->start();
         topUp();
         feeder_.start();
@@ -172,8 +157,8 @@ void BeatPlayer::follow(double t, double pace)
 void BeatPlayer::stop()
 {
     source_->end();
-    // Once the fade has been heard the output stops pulling, so an idle
-    // program does no audio work.
+    // Once the fade has been heard the output and its feeding stop, so an
+    // idle program does no audio work.
     QTimer::singleShot(200, this, [this] {
         if (sink_ && output_ && source_->silent()) {
             feeder_.stop();

@@ -2,12 +2,12 @@
 
 #include "sim/sound.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 class QIODevice;
@@ -48,12 +48,11 @@ private:
     void onStateChanged();
     void topUp();
 
-    const WaveParameters& waves_;
     std::unique_ptr<Source> source_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* output_ = nullptr; // where the output takes samples while it plays
     QTimer feeder_;
-    QByteArray chunk_;
+    std::vector<std::int16_t> chunk_;
     QString reason_;
     double pace_ = 0;
 };

@@ -90,7 +90,7 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
 {
     pace_ = pace;
     showPaceInMenu();
-    soundOn_ = options.sound || rememberedSound();
+    soundOn_ = options.sound;
     soundAction_->setChecked(soundOn_);
     showSoundInMenu();
     // Ready before the first RUN: finding the output takes a moment.
@@ -112,9 +112,7 @@ Form1::Form1(const StartOptions& options, double pace, QWidget* parent) : Form1(
             const auto failure = saveSound(path);
             if (failure)
                 std::fprintf(stderr, "korvandel: %s\n", qPrintable(*failure));
-            Ending = true;
-            hide();
-            QCoreApplication::exit(failure ? 1 : 0);
+            endProgram(failure ? 1 : 0);
         });
         return;
     }
@@ -469,10 +467,7 @@ void Form1::saveForCommandLineAndQuit(const StartOptions& options)
         failure = saveData(options.saveData);
     if (failure)
         std::fprintf(stderr, "korvandel: %s\n", qPrintable(*failure));
-    Ending = true;
-    wakeWaitingRun();
-    hide();
-    QCoreApplication::exit(failure ? 1 : 0);
+    endProgram(failure ? 1 : 0);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event)
@@ -556,12 +551,18 @@ void Form1::Command3_Click()
 {
     if (Ending)
         return;
+    endProgram(0);
+}
+
+void Form1::endProgram(int status)
+{
+    // Every run still on the stack returns at its next yield or wait.
     Ending = true;
     wakeWaitingRun();
     if (player_)
         player_->stop();
     hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
 }
 
 void Form1::Command4_Click()
@@ -600,6 +601,7 @@ void Form1::RunAnimation()
     const double omega2 = angularFrequency(Waves.Freq2);
     Pacer pacer;
     pacer.begin(pace_, now());
+    refresh_ = refreshInterval();
     const int id = ++runsStarted_;
     // Storage for every step, taken now so that recording one never allocates.
     const auto record = std::make_shared<RunRecord>();
@@ -711,15 +713,17 @@ void Form1::showHeldDrawing()
     lastShown_ = now();
 }
 
-Pacer::Time Form1::frameInterval(bool paced) const
+Pacer::Time Form1::refreshInterval() const
 {
     // A screen shows no more than its refresh rate; some report none.
     const QScreen* display = screen();
     const double hertz = display && display->refreshRate() >= 20 ? display->refreshRate() : 60;
-    const auto refresh = std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(1 / hertz));
-    if (!paced)
-        return refresh;
-    return std::max(refresh, pacedFrame_);
+    return std::chrono::duration_cast<Pacer::Time>(std::chrono::duration<double>(1 / hertz));
+}
+
+Pacer::Time Form1::frameInterval(bool paced) const
+{
+    return paced ? std::max(refresh_, pacedFrame_) : refresh_;
 }
 
 void Form1::keepFramesLight()
@@ -727,7 +731,7 @@ void Form1::keepFramesLight()
     // A paced run should leave the machine nearly idle. Where showing a
     // frame is dear (a large window that a compositor has copied whole for
     // every frame) frames come less often, down to 10 a second, until the
-    // program uses under 4 % of a core; where it is cheap, as often as the
+    // program uses under 3 % of a core; where it is cheap, as often as the
     // screen refreshes.
     using namespace std::chrono_literals;
     const Pacer::Time wall = now();
@@ -737,12 +741,11 @@ void Form1::keepFramesLight()
         return;
     if (measured < 2s) {
         const double share = double((cpu - budgetSince_.second).count()) / double(measured.count());
-        const Pacer::Time refresh = frameInterval(false);
-        const Pacer::Time current = std::max(refresh, pacedFrame_);
+        const Pacer::Time current = frameInterval(true);
         if (share > 0.03)
             pacedFrame_ = std::min(Pacer::Time(static_cast<Pacer::Time::rep>(double(current.count()) * share / 0.025)), Pacer::Time(100ms));
         else if (share < 0.015)
-            pacedFrame_ = std::max(current * 4 / 5, refresh);
+            pacedFrame_ = std::max(current * 4 / 5, refresh_);
     }
     // A longer gap was a pause (a menu, a nested run): it starts afresh.
     budgetSince_ = {wall, cpu};

@@ -34,7 +34,8 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
     // A start from the command line: the fields' texts, RUN pressed once
-    // shown, and the pace runs go at (the command line's or the remembered).
+    // shown, sound on or off and the pace runs go at (each the command
+    // line's or the remembered one).
     Form1(const StartOptions& options, double pace, QWidget* parent = nullptr);
 
     double pace() const { return pace_; }
@@ -87,6 +88,9 @@ private:
     void Command2_Click(); // STOP
     void Command3_Click(); // QUIT
     void Command4_Click(); // RESET
+    // Ends the program with status: runs return, sound fades, the event
+    // loop ends.
+    void endProgram(int status);
 
     void RunAnimation();
     // Waits in the event loop, where every command still acts at once,
@@ -108,6 +112,7 @@ private:
     void showHeldDrawing();
     // How long until the next frame is shown, in a paced run or not.
     Pacer::Time frameInterval(bool paced) const;
+    Pacer::Time refreshInterval() const;
     void keepFramesLight();
     void PrepareGraphs();
     // Reads the six fields into p, or refuses at the first field whose
@@ -126,6 +131,7 @@ private:
     // The event loop the innermost paced run is waiting in, if it is.
     QEventLoop* waiting_ = nullptr;
     Pacer::Time lastShown_ {};
+    Pacer::Time refresh_ {}; // of the screen, looked up when a run starts
     // Frames of paced runs come no closer than this, and how much CPU the
     // program had used at a wall-clock time, to keep their cost low.
     Pacer::Time pacedFrame_ {};

@@ -21,7 +21,7 @@ struct StartOptions {
     // without one, once the window is shown); then the program ends.
     QString savePicture;
     QString saveData;
-    // Sound on for this start.
+    // Sound on for this start (or, once main has looked, remembered on).
     bool sound = false;
     // Write the sound of the run of --run to this WAV file, then end.
     QString saveSound;
