@@ -90,8 +90,8 @@ public:
     const QImage& raster() const { return raster_; }
 
     // While held, what points, lines and markers change is collected instead
-    // of repainted at once, and shown together by releaseRepaints(): a paced
-    // run shows its steps once a display frame rather than once a step.
+    // of repainted at once, and shown together by releaseRepaints(): a run
+    // shows its steps once a display frame rather than once a step.
     // Letting go shows what was held.
     void holdRepaints(bool hold);
     void releaseRepaints();
