@@ -1,4 +1,7 @@
+#include "sim/pace.h"
+#include "window/commandlinestart.h"
 #include "window/form1.h"
+#include "window/programname.h"
 #include "window/settings.h"
 #include "window/startoptions.h"
 
@@ -32,7 +35,7 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("korvandel");
+    QApplication::setApplicationName(ProgramName);
     QApplication::setApplicationVersion(KORVANDEL_VERSION);
     // The Wayland app id, which a desktop matches to the menu entry.
     QGuiApplication::setDesktopFileName("org.korvandel.korvandel");
@@ -47,11 +50,12 @@ int main(int argc, char* argv[])
     options.sound = options.sound || rememberedSound();
     const double pace = options.pace.value_or(rememberedPace());
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
-        std::fputs("korvandel: --save-sound needs a pace (--pace): a run as fast as possible makes no sound.\n", stderr);
+        tellStandardError("--save-sound needs a pace (--pace): a run as fast as possible makes no sound.");
         return 2;
     }
 
-    Form1 form(options, pace);
+    Form1 form;
+    new CommandLineStart(options, pace, form);
     // A Wayland compositor places windows itself and keeps its panels clear
     // of maximized ones; full screen is the only way to the whole screen,
     // which is where the window belongs, as it is under X11.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace Colours {
 inline const QColor Yellow(255, 255, 0);       // panel backgrounds
@@ -11,3 +13,13 @@ inline const QColor Black(0, 0, 0);            // axes, ticks, marker borders, t
 inline const QColor LightGrey(200, 200, 200);  // half-second grid
 inline const QColor Red(255, 0, 0);            // markers
 } // namespace Colours
+
+// Gives a widget an opaque background of its own colour, with black text.
+inline void setBackground(QWidget& widget, const QColor& colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(colours);
+    widget.setAutoFillBackground(true);
+}

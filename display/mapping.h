@@ -15,12 +15,25 @@ struct Pixel {
     int y = 0;
 };
 
+// A panel's user coordinate system: the interior's upper-left corner is
+// (x1, y1), its lower-right (x2, y2).
+struct UserCoordinates {
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+};
+
+// The phasor panels are centred on the origin; the time panels span five
+// seconds at ten units a second, with the zero line half-way down.
+inline constexpr UserCoordinates PhasorCoordinates {-10, 10, 10, -10};
+inline constexpr UserCoordinates TimeCoordinates {0, 10, 50, -10};
+
 struct Mapping {
     // The interior's upper-left corner is (x1, y1), its lower-right (x2, y2).
     double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
     // The raster's size in device pixels.
     int columns = 1;
     int rows = 1;
+
+    static Mapping of(const UserCoordinates& c, int columns, int rows) { return {c.x1, c.y1, c.x2, c.y2, columns, rows}; }
 
     // x1 falls on the first column and x2 on the last, likewise for y.
     DevicePoint toDevice(double x, double y) const;

@@ -1,5 +1,6 @@
 #include "display/plotpanel.h"
 
+#include "display/colours.h"
 #include "display/mapping.h"
 
 #include <QPaintEvent>
@@ -60,6 +61,11 @@ PlotPanel::PlotPanel(QWidget* parent) : QFrame(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     ensureRaster();
+}
+
+void PlotPanel::setCoordinates(const UserCoordinates& c)
+{
+    setCoordinates(c.x1, c.y1, c.x2, c.y2);
 }
 
 void PlotPanel::setCoordinates(double x1, double y1, double x2, double y2)
@@ -313,11 +319,7 @@ void PlotPanel::updateDeviceRect(const QRect& deviceRect)
 PanelLabel::PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const QColor& background)
     : QLabel(&panel), panel_(panel), designWidth_(twipsToPixels(widthTwips))
 {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    setBackground(*this, background);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resize(designWidth_, twipsToPixels(heightTwips));
 }

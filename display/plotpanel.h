@@ -8,6 +8,7 @@
 
 class PlotPanel;
 struct Mapping;
+struct UserCoordinates;
 
 // Layout sizes are designed in twips; at 96 dots per inch a pixel is 15 of
 // them, and Qt's own high-DPI scaling takes it from there.
@@ -57,6 +58,7 @@ public:
     // The interior's upper-left corner becomes (x1, y1) and its lower-right
     // (x2, y2). Nothing is erased or redrawn.
     void setCoordinates(double x1, double y1, double x2, double y2);
+    void setCoordinates(const UserCoordinates& c);
 
     // Fills the interior with c and forgets everything drawn: the only way
     // a panel is cleared.

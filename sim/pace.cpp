@@ -1,5 +1,7 @@
 #include "sim/pace.h"
 
+#include "sim/step.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -39,6 +41,7 @@ void Pacer::begin(double pace, Time now)
     anchorTime_ = now;
     lastStep_ = 0;
     lastTime_ = now;
+    restarted_ = false;
 }
 
 void Pacer::setPace(double pace, int lastDrawn, Time now)
@@ -60,13 +63,13 @@ Pacer::Time Pacer::due(int step) const
     return anchorTime_ + Time(static_cast<Time::rep>(std::ceil(seconds * 1e9)));
 }
 
-bool Pacer::drawing(int step, Time now)
+void Pacer::drawn(int step, Time now)
 {
     lastStep_ = step;
     lastTime_ = now;
-    if (!paced() || now - due(step) <= Slack)
-        return false;
-    anchorStep_ = step;
-    anchorTime_ = now;
-    return true;
+    restarted_ = paced() && now - due(step) > Slack;
+    if (restarted_) {
+        anchorStep_ = step;
+        anchorTime_ = now;
+    }
 }

@@ -33,8 +33,6 @@ public:
     // Lateness that is made up rather than forgotten: the jitter of a timer,
     // small enough that catching up is never seen.
     static constexpr Time Slack = std::chrono::milliseconds(20);
-    // Simulated seconds a step advances.
-    static constexpr double StepSeconds = 0.001;
 
     // The run begins at now at pace; step 0 is the start.
     void begin(double pace, Time now);
@@ -46,9 +44,11 @@ public:
 
     // The earliest time step may be drawn; any time when not paced.
     Time due(int step) const;
-    // Step is being drawn at now, at or after its due time. True when it
-    // was so late that the run's clock starts anew from it.
-    bool drawing(int step, Time now);
+    // Step is being drawn at now, at or after its due time.
+    void drawn(int step, Time now);
+    // Whether the step drawn last was so late that the run's clock started
+    // anew from it.
+    bool restarted() const { return restarted_; }
 
 private:
     double pace_ = AsFastAsPossible;
@@ -56,4 +56,5 @@ private:
     Time anchorTime_ {};
     int lastStep_ = 0;
     Time lastTime_ {};
+    bool restarted_ = false;
 };

@@ -1,31 +1,19 @@
 #pragma once
 
+#include "sim/step.h"
+
 #include <string>
 #include <vector>
-
-// One step of a run as it was drawn: the simulated time and the three
-// phasor tips in panel units, in the single precision handed to the panels.
-struct StepRow {
-    double t = 0;
-    float x1 = 0;
-    float y1 = 0;
-    float x2 = 0;
-    float y2 = 0;
-    float xsum = 0;
-    float ysum = 0;
-};
 
 // The steps of one run, recorded as they are drawn. The storage for a whole
 // run is taken when the run starts, so recording a step never allocates.
 class RunRecord {
 public:
-    static constexpr int MaxSteps = 10000;
-
-    RunRecord() { rows_.reserve(MaxSteps); }
+    RunRecord() { rows_.reserve(StepsPerRun); }
 
     void add(const StepRow& row)
     {
-        if (rows_.size() < MaxSteps)
+        if (rows_.size() < static_cast<std::size_t>(StepsPerRun))
             rows_.push_back(row);
     }
     const std::vector<StepRow>& rows() const { return rows_; }

@@ -1,11 +1,11 @@
 #include "sim/sound.h"
 
+#include "sim/step.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double TwoPi = 2 * 3.141592654;
 
 void appendLittleEndian(std::string& bytes, std::uint32_t value, int size)
 {
@@ -71,9 +71,8 @@ std::vector<std::int16_t> runSound(const WaveParameters& p, double pace)
 {
     if (!(pace > 0))
         return {};
-    // The run's 10000 steps of a millisecond take 10 / pace seconds; its
-    // last sample fades out.
-    const auto length = static_cast<std::size_t>(std::llround(10.0 / pace * BeatSound::SampleRate));
+    // The run's steps take RunSeconds / pace seconds; its last sample fades out.
+    const auto length = static_cast<std::size_t>(std::llround(RunSeconds / pace * BeatSound::SampleRate));
     BeatSound sound(pace, angularFrequency(p.Freq1), angularFrequency(p.Freq2));
     std::vector<std::int16_t> samples(length);
     const std::size_t body = length > BeatSound::FadeSamples ? length - BeatSound::FadeSamples : 0;

@@ -51,7 +51,7 @@ private:
     int fadeLeft_ = FadeSamples;
 };
 
-// A whole run's sound, as a run from the start to its 10000th step at pace
+// A whole run's sound, as a run from the start to its last step at pace
 // with fixed parameters makes it.
 std::vector<std::int16_t> runSound(const WaveParameters& p, double pace);
 

@@ -55,7 +55,7 @@ std::optional<std::array<std::string, 3>> splitWaveTexts(std::string_view text)
 
 double angularFrequency(float freq)
 {
-    return 2 * 3.141592654 * static_cast<double>(freq);
+    return TwoPi * static_cast<double>(freq);
 }
 
 namespace {

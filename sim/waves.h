@@ -30,8 +30,11 @@ std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveP
 // there are exactly three, or when RUN would refuse one as too large.
 std::optional<std::array<std::string, 3>> splitWaveTexts(std::string_view text);
 
-// Radians per second, from the decimal constant rather than a library pi so
-// every build draws the same curves.
+// From the decimal constant rather than a library pi, so every build draws
+// the same curves and plays the same sound.
+inline constexpr double TwoPi = 2 * 3.141592654;
+
+// Radians per second.
 double angularFrequency(float freq);
 
 struct PlanePoint {

@@ -2,6 +2,8 @@
 // pace and what is remembered of it.
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "sim/pace.h"
+#include "window/commandlinestart.h"
 #include "window/form1.h"
 #include "support/formcontrols.h"
 #include "window/settings.h"
@@ -283,7 +285,9 @@ void TestCommands::commandLinePaceGetsAMenuItem()
     StartOptions options;
     options.wave1 = std::array<QString, 3> {"4", "2.0", "0"};
     options.wave2 = std::array<QString, 3> {"3", " 2.5", "1e-3"};
-    showForm(std::make_unique<Form1>(options, 0.5));
+    auto fresh = std::make_unique<Form1>();
+    new CommandLineStart(options, 0.5, *fresh);
+    showForm(std::move(fresh));
     QCOMPARE(form->pace(), 0.5);
     QAction* own = menuItem("0.5 \u00d7 real time");
     QVERIFY(own->isChecked());

@@ -1,6 +1,7 @@
 #include "display/colours.h"
+#include "display/graphs.h"
+#include "display/mapping.h"
 #include "display/plotpanel.h"
-#include "display/preparegraphs.h"
 #include "sim/waves.h"
 
 #include <QTest>
@@ -24,10 +25,7 @@ struct Scene {
             const bool phasor = i == 0 || i == 1 || i == 4;
             const int row = i == 0 || i == 2 ? 0 : i == 1 || i == 3 ? 1 : 2;
             panels[i]->setGeometry(phasor ? 8 : 176, 8 + row * 168, twipsToPixels(phasor ? 2400 : 9000), twipsToPixels(2400));
-            if (phasor)
-                panels[i]->setCoordinates(-10, 10, 10, -10);
-            else
-                panels[i]->setCoordinates(0, 10, 50, -10);
+            panels[i]->setCoordinates(phasor ? PhasorCoordinates : TimeCoordinates);
         }
         graphs.Picture1 = panels[0];
         graphs.Picture2 = panels[1];
@@ -57,7 +55,7 @@ struct Scene {
     {
         WaveParameters p;
         QVERIFY(!ReadParameters(texts, p));
-        PrepareGraphs(graphs, p);
+        drawGraphPaper(graphs, p);
     }
 };
 

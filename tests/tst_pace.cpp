@@ -99,7 +99,7 @@ void TestPace::dueTimes()
     QVERIFY(pacer.paced());
     // Drawing every step on time leaves the schedule as it was.
     for (int k = 1; k < step; ++k)
-        pacer.drawing(k, pacer.due(k));
+        pacer.drawn(k, pacer.due(k));
     const Time due = pacer.due(step) - start;
     QVERIFY2(std::chrono::abs(due - std::chrono::milliseconds(dueMs)) <= 1us, qPrintable(QString::number(due.count())));
 }
@@ -109,10 +109,11 @@ void TestPace::lateStepBecomesTheNewStartWithoutSprinting()
     Pacer pacer;
     pacer.begin(RealTime, 0s);
     for (int k = 1; k <= 99; ++k)
-        pacer.drawing(k, pacer.due(k));
+        pacer.drawn(k, pacer.due(k));
     // Step 100 takes half a second longer than it should: the steps after it
     // come a millisecond apart from then on, not all at once.
-    pacer.drawing(100, 600ms);
+    pacer.drawn(100, 600ms);
+    QVERIFY(pacer.restarted());
     QCOMPARE(pacer.due(101), Time(601ms));
     QCOMPARE(pacer.due(200), Time(700ms));
 }
@@ -123,7 +124,8 @@ void TestPace::smallLatenessIsMadeUp()
     // so ten seconds of real time stay ten seconds.
     Pacer pacer;
     pacer.begin(RealTime, 0s);
-    pacer.drawing(1, 4ms);
+    pacer.drawn(1, 4ms);
+    QVERIFY(!pacer.restarted());
     QCOMPARE(pacer.due(2), Time(2ms));
     QCOMPARE(pacer.due(10000), Time(10s));
 }
@@ -135,10 +137,11 @@ void TestPace::resumingAfterANestedRunGoesOnAtThePace()
     Pacer outer;
     outer.begin(0.1, 0s);
     for (int k = 1; k < 50; ++k)
-        outer.drawing(k, outer.due(k));
+        outer.drawn(k, outer.due(k));
     const Time resumed = 10s;
     QVERIFY(outer.due(50) < resumed);
-    outer.drawing(50, resumed);
+    outer.drawn(50, resumed);
+    QVERIFY(outer.restarted());
     QCOMPARE(outer.due(51), resumed + 10ms);
     QCOMPARE(outer.due(60), resumed + 100ms);
 }
@@ -148,7 +151,7 @@ void TestPace::paceChangeTakesEffectFromTheNextStepWithoutAJump()
     Pacer pacer;
     pacer.begin(RealTime, 0s);
     for (int k = 1; k <= 1000; ++k)
-        pacer.drawing(k, pacer.due(k));
+        pacer.drawn(k, pacer.due(k));
     pacer.setPace(0.1, 1000, 1000500us);
     QCOMPARE(pacer.pace(), 0.1);
     // Step 1001 is a slow-motion step after step 1000, not a step at the
@@ -156,14 +159,15 @@ void TestPace::paceChangeTakesEffectFromTheNextStepWithoutAJump()
     QCOMPARE(pacer.due(1001), Time(1010ms));
     QCOMPARE(pacer.due(1100), Time(2s));
     for (int k = 1001; k <= 1100; ++k)
-        pacer.drawing(k, pacer.due(k));
+        pacer.drawn(k, pacer.due(k));
     pacer.setPace(10.0, 1100, 2s);
     QCOMPARE(pacer.due(1110), Time(2001ms));
     // Back to as fast as possible, then paced again: it starts from then.
     pacer.setPace(AsFastAsPossible, 1110, 2001ms);
     QVERIFY(!pacer.paced());
     // Steps drawn as fast as possible are never late.
-    QVERIFY(!pacer.drawing(1111, 3s));
+    pacer.drawn(1111, 3s);
+    QVERIFY(!pacer.restarted());
     QVERIFY(pacer.due(1112) <= 3s);
 }
 

@@ -63,7 +63,7 @@ void TestRecord::valuesReadBackExactly()
     const double omega1 = angularFrequency(p.Freq1);
     const double omega2 = angularFrequency(p.Freq2);
     double t = 0;
-    for (int step = 1; step <= RunRecord::MaxSteps; ++step) {
+    for (int step = 1; step <= StepsPerRun; ++step) {
         t += 0.001;
         const Positions at = positionsAt(p, omega1, omega2, t);
         record.add({t, float(at.tip1.x), float(at.tip1.y), float(at.tip2.x), float(at.tip2.y), float(at.sum.x), float(at.sum.y)});
@@ -85,10 +85,10 @@ void TestRecord::aRunHoldsAtMostItsSteps()
 {
     RunRecord record;
     const std::size_t reserved = record.rows().capacity();
-    QVERIFY(reserved >= RunRecord::MaxSteps);
-    for (int i = 0; i < RunRecord::MaxSteps + 5; ++i)
+    QVERIFY(reserved >= std::size_t(StepsPerRun));
+    for (int i = 0; i < StepsPerRun + 5; ++i)
         record.add({});
-    QCOMPARE(record.rows().size(), std::size_t(RunRecord::MaxSteps));
+    QCOMPARE(record.rows().size(), std::size_t(StepsPerRun));
     // Never grown: the storage taken at the start held the whole run.
     QCOMPARE(record.rows().capacity(), reserved);
 }

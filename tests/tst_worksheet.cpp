@@ -2,11 +2,13 @@
 // or not at all.
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "sim/record.h"
 #include "sim/waves.h"
 #include "window/form1.h"
 #include "support/formcontrols.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -73,6 +75,8 @@ private slots:
     void latestRunIsTheOneStartedLast();
     void saveDataWaitsForARun();
     void pictureIsFrame2AtTheScreensScale();
+    void pictureShowsNoCursorNorFocus_data();
+    void pictureShowsNoCursorNorFocus();
     void dataFileIsTheRecord();
     void failedSavesLeaveTheFilesAlone_data();
     void failedSavesLeaveTheFilesAlone();
@@ -204,13 +208,55 @@ void TestWorksheet::pictureIsFrame2AtTheScreensScale()
     auto* frame2 = control<QGroupBox>("Frame2");
     const double dpr = form->devicePixelRatioF();
     QCOMPARE(saved.size(), QSize(qRound(783 * dpr), qRound(566 * dpr)));
-    // Pixel for pixel what Frame2 shows.
+    // Pixel for pixel what Frame2 shows, with the keyboard focus nowhere.
+    QVERIFY(text(1)->hasFocus());
+    text(1)->clearFocus();
     QImage shown = frame2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
     // The circle of wave 1 in its panel, in magenta.
     const QPoint onCircle = picture(1)->mapTo(frame2, QPoint(0, 0)) * dpr + picture(1)->grabbedPixel(0, -5);
     QCOMPARE(saved.pixelColor(onCircle), Colours::Magenta);
+}
+
+void TestWorksheet::pictureShowsNoCursorNorFocus_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("selectAll");
+    QTest::newRow("cursor in a field") << "Text2" << false;
+    QTest::newRow("text selected in a field") << "Text3" << true;
+    QTest::newRow("button with the focus") << "Command4" << false;
+}
+
+void TestWorksheet::pictureShowsNoCursorNorFocus()
+{
+    QFETCH(QString, focused);
+    QFETCH(bool, selectAll);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // A cursor that never blinks, so it is surely drawn while focused.
+    QApplication::setCursorFlashTime(0);
+    auto* frame2 = control<QGroupBox>("Frame2");
+    auto* widget = control<QWidget>(qPrintable(focused));
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    widget->setFocus();
+    if (field && selectAll)
+        field->selectAll();
+    const QImage withFocus = frame2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QString path = folder.filePath("figure.png");
+    QCOMPARE(form->savePicture(path), std::nullopt);
+    QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    saved.setDevicePixelRatio(withFocus.devicePixelRatio());
+    QVERIFY(saved != withFocus);
+
+    // The focus and a selection are as they were.
+    QVERIFY(widget->hasFocus());
+    if (field && selectAll)
+        QCOMPARE(field->selectedText(), field->text());
+    widget->clearFocus();
+    const QImage withoutFocus = frame2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, withoutFocus);
 }
 
 void TestWorksheet::dataFileIsTheRecord()

@@ -35,7 +35,7 @@ constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
 // out after a switch, and silence once both are done.
 class BeatPlayer::Source {
 public:
-    explicit Source(const WaveParameters& waves) : waves_(waves) {}
+    explicit Source(std::function<WaveParameters()> waves) : waves_(std::move(waves)) {}
 
     void begin(BeatSound sound)
     {
@@ -70,18 +70,19 @@ public:
             const double heardIn = static_cast<double>(queued) / BeatSound::SampleRate;
             current_->anchor(current_->samplesMade(), step_->t + step_->pace * (since.count() + heardIn), step_->pace);
         }
+        const WaveParameters waves = waves_();
         if (current_)
-            current_->generate(waves_, out);
+            current_->generate(waves, out);
         if (leaving_ && !leaving_->silent()) {
             scratch_.resize(out.size());
-            leaving_->generate(waves_, scratch_);
+            leaving_->generate(waves, scratch_);
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] = static_cast<std::int16_t>(std::clamp(out[i] + scratch_[i], -32767, 32767));
         }
     }
 
 private:
-    const WaveParameters& waves_;
+    std::function<WaveParameters()> waves_;
     std::optional<BeatSound> current_;
     std::optional<BeatSound> leaving_;
     struct Step {
@@ -93,8 +94,8 @@ private:
     std::vector<std::int16_t> scratch_;
 };
 
-BeatPlayer::BeatPlayer(const WaveParameters& waves, QObject* parent)
-    : QObject(parent), source_(std::make_unique<Source>(waves))
+BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves, QObject* parent)
+    : QObject(parent), source_(std::make_unique<Source>(std::move(waves)))
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,9 @@ class BeatPlayer : public QObject {
     Q_OBJECT
 
 public:
-    // waves are read afresh for every buffer: a RESET is heard at once.
-    explicit BeatPlayer(const WaveParameters& waves, QObject* parent = nullptr);
+    // waves gives the parameters as they are now, asked afresh for every
+    // buffer: a RESET is heard at once.
+    explicit BeatPlayer(std::function<WaveParameters()> waves, QObject* parent = nullptr);
     ~BeatPlayer() override;
 
     bool available() const { return reason_.isEmpty(); }

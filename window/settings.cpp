@@ -1,10 +1,10 @@
 #include "window/settings.h"
 
 #include "sim/pace.h"
+#include "window/programname.h"
 
 #include <QSettings>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -17,7 +17,7 @@ std::unique_ptr<QSettings> store()
 
 void complain(const QSettings& settings, const QString& what)
 {
-    std::fprintf(stderr, "korvandel: %s in %s; using the default\n", qPrintable(what), qPrintable(settings.fileName()));
+    tellStandardError(QString("%1 in %2; using the default").arg(what, settings.fileName()));
 }
 
 } // namespace

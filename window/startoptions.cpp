@@ -2,6 +2,7 @@
 
 #include "sim/pace.h"
 #include "sim/waves.h"
+#include "window/programname.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,10 +11,9 @@
 
 namespace {
 
-// Refusals say the program's name first, as Qt's own parser messages do.
 EarlyExit refuse(const QString& reason)
 {
-    return {2, QCoreApplication::applicationName() + ": " + reason + "\n", false};
+    return {2, messageLine(reason), false};
 }
 
 // Two names for one file: the same path once made absolute and clean, or
@@ -59,7 +59,7 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     if (parser.isSet(help))
         return EarlyExit {0, parser.helpText(), true};
     if (parser.isSet(version))
-        return EarlyExit {0, QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n", true};
+        return EarlyExit {0, QString(ProgramName) + " " + QCoreApplication::applicationVersion() + "\n", true};
     if (!parser.positionalArguments().isEmpty())
         return refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
 

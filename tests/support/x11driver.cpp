@@ -42,8 +42,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 
 QPoint ScreenPanel::at(double x, double y) const
 {
-    const double px = (x - x1) / (x2 - x1) * (interior.width() - 1);
-    const double py = (y - y1) / (y2 - y1) * (interior.height() - 1);
+    const double px = (x - user.x1) / (user.x2 - user.x1) * (interior.width() - 1);
+    const double py = (y - user.y1) / (user.y2 - user.y1) * (interior.height() - 1);
     return interior.topLeft() + QPoint(int(std::floor(px + 0.5)), int(std::floor(py + 0.5)));
 }
 
@@ -167,9 +167,7 @@ ScreenPanel X11Driver::panel(int n) const
         row = 1;
     const QPoint corner = frame2_ + QPoint(phasor ? 8 : 176, 64 + 168 * row);
     const QRect interior(corner + QPoint(2, 2), QSize(phasor ? 156 : 596, 156));
-    if (phasor)
-        return {interior, -10, 10, 10, -10};
-    return {interior, 0, 10, 50, -10};
+    return {interior, phasor ? PhasorCoordinates : TimeCoordinates};
 }
 
 QImage X11Driver::grab() const

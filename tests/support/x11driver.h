@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/mapping.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -13,7 +15,7 @@
 // coordinate system.
 struct ScreenPanel {
     QRect interior;
-    double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+    UserCoordinates user;
 
     QPoint at(double x, double y) const;
 };

@@ -1,10 +1,11 @@
-#include "display/preparegraphs.h"
+#include "display/graphs.h"
 
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "sim/step.h"
 #include "sim/waves.h"
 
-void PrepareGraphs(const Graphs& g, const WaveParameters& p)
+void drawGraphPaper(const Graphs& g, const WaveParameters& p)
 {
     for (PlotPanel* panel : {g.Picture1, g.Picture2, g.Picture3, g.Picture4, g.Picture5, g.Picture6})
         panel->setBackgroundColour(Colours::Yellow);
@@ -46,4 +47,25 @@ void PrepareGraphs(const Graphs& g, const WaveParameters& p)
     g.Shape3->show();
     g.Shape4->show();
     g.Shape6->show();
+}
+
+void drawStep(const Graphs& g, const RunStep& step)
+{
+    const Positions& at = step.at;
+    const StepRow& drawn = step.drawn;
+    const auto X = static_cast<float>(at.X);
+
+    g.Picture1->plotPoint(drawn.x1, drawn.y1, Colours::Magenta);
+    g.Picture2->plotPoint(drawn.x2, drawn.y2, Colours::Magenta);
+    g.Picture5->plotPoint(drawn.xsum, drawn.ysum, Colours::Magenta);
+    g.Shape1->centreOn(at.tip1.x, at.tip1.y);
+    g.Shape2->centreOn(at.tip2.x, at.tip2.y);
+    g.Shape5->centreOn(at.sum.x, at.sum.y);
+
+    g.Picture3->plotPoint(X, drawn.y1);
+    g.Picture4->plotPoint(X, drawn.y2);
+    g.Picture6->plotPoint(X, drawn.ysum);
+    g.Shape3->centreOn(at.X, at.tip1.y);
+    g.Shape4->centreOn(at.X, at.tip2.y);
+    g.Shape6->centreOn(at.X, at.sum.y);
 }

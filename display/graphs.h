@@ -3,6 +3,7 @@
 class Marker;
 class PanelLabel;
 class PlotPanel;
+struct RunStep;
 struct WaveParameters;
 
 // The drawing surfaces of the window, by their names in the layout.
@@ -27,4 +28,8 @@ struct Graphs {
 // Clears the six panels into empty graph paper (axes; in the time panels a
 // half-second grid with ticks and the "1 s" labels) and shows the markers
 // where a run with these parameters starts.
-void PrepareGraphs(const Graphs& g, const WaveParameters& p);
+void drawGraphPaper(const Graphs& g, const WaveParameters& p);
+
+// Draws one step of a run: a point in each panel, magenta in the phasor
+// panels, and each marker centred on its panel's newest point.
+void drawStep(const Graphs& g, const RunStep& step);

@@ -1,0 +1,49 @@
+#include "window/commandlinestart.h"
+
+#include "window/form1.h"
+#include "window/programname.h"
+
+#include <QTimer>
+
+CommandLineStart::CommandLineStart(const StartOptions& options, double pace, Form1& form)
+    : QObject(&form), options_(options), form_(form)
+{
+    form_.beginWith(pace, options_.sound);
+    if (options_.wave1)
+        form_.setWaveTexts(1, *options_.wave1);
+    if (options_.wave2)
+        form_.setWaveTexts(2, *options_.wave2);
+    // Fires once the event loop runs, that is once the window is shown.
+    if (options_.run)
+        QTimer::singleShot(0, &form_, &Form1::pressRun);
+    if (!options_.saveSound.isEmpty()) {
+        // The sound is worked out, not played: no run, no waiting.
+        QTimer::singleShot(0, this, [this] {
+            const auto failure = form_.saveSound(options_.saveSound);
+            if (failure)
+                tellStandardError(*failure);
+            form_.endProgram(failure ? 1 : 0);
+        });
+        return;
+    }
+    if (!options_.savePicture.isEmpty() || !options_.saveData.isEmpty()) {
+        if (options_.run)
+            connect(&form_, &Form1::runEnded, this, &CommandLineStart::saveAndQuit, Qt::SingleShotConnection);
+        else
+            QTimer::singleShot(0, this, &CommandLineStart::saveAndQuit);
+    }
+}
+
+void CommandLineStart::saveAndQuit()
+{
+    if (form_.ending())
+        return;
+    std::optional<QString> failure;
+    if (!options_.savePicture.isEmpty())
+        failure = form_.savePicture(options_.savePicture);
+    if (!failure && !options_.saveData.isEmpty())
+        failure = form_.saveData(options_.saveData);
+    if (failure)
+        tellStandardError(*failure);
+    form_.endProgram(failure ? 1 : 0);
+}

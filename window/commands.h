@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QActionGroup;
+class QKeySequence;
+class QMenu;
+class QString;
+class QWidget;
+
+// Every command of the window as a QAction, with its shortcut, and the
+// context menu that offers them. It says what was asked through its
+// signals and shows the state it is told through plain calls; it decides
+// nothing itself.
+class Commands : public QObject {
+    Q_OBJECT
+
+public:
+    // The shortcuts act wherever the focus is in window.
+    explicit Commands(QWidget& window);
+
+    QMenu* menu() const { return menu_; }
+    // Opens the menu at a point of the screen. It is not modal: a run goes
+    // on while it is open.
+    void popUp(QPoint global);
+
+    // Checks the item of this pace; a pace that no item offers gets one.
+    void showPace(double pace);
+    // The Sound item: checked when chosen; offered only where it can be
+    // heard, and otherwise saying why (noOutput is the reason there is no
+    // sound output, if there is none).
+    void showSound(bool chosen, bool paced, const QString& noOutput);
+    // Save data needs a run to save.
+    void enableSaveData(bool enabled);
+
+signals:
+    void runAsked();
+    void stopAsked();
+    void resetAsked();
+    void quitAsked();
+    void paceChosen(double pace);
+    void soundChosen(bool on);
+    void savePictureAsked();
+    void saveDataAsked();
+    // The menu is about to open: the moment to bring its state up to date.
+    void menuOpening();
+
+private:
+    QAction* addCommand(const QString& text, const QKeySequence& key, void (Commands::*asked)());
+    QAction* addPace(const QString& text, double pace);
+    // Makes the action close the menu when it is triggered in any way.
+    void closeMenuOn(QAction* action);
+
+    QWidget& window_;
+    QMenu* menu_ = nullptr;
+    QActionGroup* paces_ = nullptr;
+    QAction* afterPaces_ = nullptr;
+    QAction* sound_ = nullptr;
+    QAction* saveData_ = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The program's name, as its command, its messages and Qt know it.
+inline constexpr char ProgramName[] = "korvandel";
+
+// A message as the program prints it: its name first, as Qt's own messages
+// do, then the text, then the end of the line.
+QString messageLine(const QString& text);
+
+// Prints messageLine(text) on standard error.
+void tellStandardError(const QString& text);

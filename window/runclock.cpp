@@ -1,0 +1,116 @@
+#include "window/runclock.h"
+
+#include "display/plotpanel.h"
+
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <ctime>
+
+RunClock::RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, std::function<bool()> interrupted)
+    : QObject(&window), window_(window), panels_(panels), interrupted_(std::move(interrupted))
+{
+}
+
+RunClock::Time RunClock::now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+void RunClock::setPace(double pace)
+{
+    pace_ = pace;
+    wake();
+}
+
+Pacer RunClock::startRun()
+{
+    Pacer pacer;
+    pacer.begin(pace_, now());
+    frames_.setRefresh(refreshInterval());
+    return pacer;
+}
+
+void RunClock::waitForStep(Pacer& pacer, int step)
+{
+    pacer.setPace(pace_, step - 1, now());
+    if (!pacer.paced() || pacer.due(step) <= now())
+        return;
+
+    QEventLoop idle;
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    connect(&alarm, &QTimer::timeout, &idle, &QEventLoop::quit);
+    QEventLoop* const outer = innermostWait_;
+    for (;;) {
+        const Time wait = pacer.due(step) - now();
+        if (wait <= Time::zero())
+            break;
+        // What was drawn is not left unseen for longer than a frame.
+        if (now() + wait > lastShown_ + frames_.interval(true))
+            showHeldDrawing();
+        // Rounded up, so a step is never drawn before it is due.
+        alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+        innermostWait_ = &idle;
+        idle.exec();
+        innermostWait_ = outer;
+        // Woken early by a command: STOP, QUIT, closing, or a new pace.
+        if (interrupted_())
+            return;
+        pacer.setPace(pace_, step - 1, now());
+        if (!pacer.paced())
+            return;
+    }
+}
+
+void RunClock::wake()
+{
+    if (innermostWait_)
+        innermostWait_->quit();
+}
+
+void RunClock::holdDrawing()
+{
+    for (PlotPanel* panel : panels_)
+        panel->holdRepaints(true);
+}
+
+void RunClock::showFrameIfDue(const Pacer& pacer)
+{
+    // A screen shows one frame a refresh: more would only be copied and
+    // sent for nothing, which costs most where a compositor takes a copy of
+    // the whole window for every frame.
+    if (now() - lastShown_ < frames_.interval(pacer.paced()))
+        return;
+    showHeldDrawing();
+    if (pacer.paced()) {
+        const Time wall = now();
+        const auto cpu = std::chrono::duration<double>(double(std::clock()) / CLOCKS_PER_SEC);
+        frames_.frameShown(wall, std::chrono::duration_cast<Time>(cpu));
+    }
+}
+
+void RunClock::releaseDrawing()
+{
+    for (PlotPanel* panel : panels_)
+        panel->holdRepaints(false);
+}
+
+void RunClock::showHeldDrawing()
+{
+    for (PlotPanel* panel : panels_)
+        panel->releaseRepaints();
+    lastShown_ = now();
+}
+
+RunClock::Time RunClock::refreshInterval() const
+{
+    // A screen shows no more than its refresh rate; some report none.
+    const QScreen* display = window_.screen();
+    const double hertz = display && display->refreshRate() >= 20 ? display->refreshRate() : 60;
+    return std::chrono::duration_cast<Time>(std::chrono::duration<double>(1 / hertz));
+}
