@@ -4,23 +4,29 @@
 #include "sim/pace.h"
 #include "sim/period.h"
 #include "sim/sound.h"
+#include "sim/step.h"
 #include "sim/waves.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "violated: %s\n", what);
-        std::abort();
+// What an input broke, each rule once, so a replay shows every fault.
+class Violations {
+public:
+    void require(bool condition, const char* what)
+    {
+        if (!condition && std::find(found_.begin(), found_.end(), what) == found_.end())
+            found_.emplace_back(what);
     }
-}
+    std::vector<std::string> found() const { return found_; }
+
+private:
+    std::vector<std::string> found_;
+};
 
 bool isPeriodNumber(const std::string& text)
 {
@@ -34,52 +40,53 @@ bool isPeriodNumber(const std::string& text)
     return true;
 }
 
-void requirePixelInside(const Mapping& m, double x, double y)
+void requirePixelInside(Violations& v, const Mapping& m, double x, double y)
 {
     // Coordinates reach the panels in single precision.
     const auto pixel = m.pixelOf(static_cast<float>(x), static_cast<float>(y));
     if (pixel)
-        require(pixel->x >= 0 && pixel->x < m.columns && pixel->y >= 0 && pixel->y < m.rows, "point pixel inside the raster");
+        v.require(pixel->x >= 0 && pixel->x < m.columns && pixel->y >= 0 && pixel->y < m.rows, "point pixel inside the raster");
 }
 
-void requireSegmentInside(const Mapping& m, double xa, double ya, double xb, double yb)
+void requireSegmentInside(Violations& v, const Mapping& m, double xa, double ya, double xb, double yb)
 {
     const auto segment = m.clipSegment(static_cast<float>(xa), static_cast<float>(ya), static_cast<float>(xb), static_cast<float>(yb));
     if (!segment)
         return;
     for (const Pixel& p : {segment->a, segment->b})
-        require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
+        v.require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
 }
 
 // The command line's texts: a pace and a wave's "A,F,P".
-void checkCommandLineTexts(std::string_view text)
+void checkCommandLineTexts(Violations& v, std::string_view text)
 {
     if (const auto pace = parsePace(text)) {
-        require(*pace == AsFastAsPossible || (*pace >= SlowestPace && *pace <= FastestPace), "pace in range");
-        require(parsePace(paceText(*pace)) == pace, "pace text reads back");
+        v.require(*pace == AsFastAsPossible || (*pace >= SlowestPace && *pace <= FastestPace), "pace in range");
+        v.require(parsePace(paceText(*pace)) == pace, "pace text reads back");
         Pacer pacer;
         pacer.begin(*pace, Pacer::Time::zero());
         if (pacer.paced()) {
             Pacer::Time previous = pacer.due(0);
-            for (int step : {1, 2, 5000, 10000}) {
-                require(pacer.due(step) > previous, "steps are due one after another");
+            for (int step : {1, 2, StepsPerRun / 2, StepsPerRun}) {
+                v.require(pacer.due(step) > previous, "steps are due one after another");
                 previous = pacer.due(step);
             }
         }
     }
     if (const auto texts = splitWaveTexts(text)) {
-        require((*texts)[0] + "," + (*texts)[1] + "," + (*texts)[2] == text, "a wave's texts are the option as typed");
+        v.require((*texts)[0] + "," + (*texts)[1] + "," + (*texts)[2] == text, "a wave's texts are the option as typed");
         std::array<std::string, 6> fields {(*texts)[0], (*texts)[1], (*texts)[2], "5", "1.8", "0"};
         WaveParameters p;
-        require(!ReadParameters(fields, p), "a wave taken at start is never refused by RUN");
+        v.require(!ReadParameters(fields, p), "a wave taken at start is never refused by RUN");
     }
 }
 
 } // namespace
 
-void checkInputs(const std::uint8_t* data, std::size_t size)
+std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
 {
-    checkCommandLineTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    Violations v;
+    checkCommandLineTexts(v, std::string_view(reinterpret_cast<const char*>(data), size));
 
     std::array<std::string, 6> texts;
     std::size_t field = 0;
@@ -93,34 +100,32 @@ void checkInputs(const std::uint8_t* data, std::size_t size)
 
     WaveParameters p;
     if (ReadParameters(texts, p))
-        return; // refused as a whole; nothing else happens
+        return v.found(); // refused as a whole; nothing else happens
     for (float value : {p.Amp1, p.Freq1, p.Phase1, p.Amp2, p.Freq2, p.Phase2})
-        require(std::isfinite(value), "stored parameters are finite");
+        v.require(std::isfinite(value), "stored parameters are finite");
 
     const std::string period = PeriodText(p.Freq1, p.Freq2);
-    require(period == "\u2014" || isPeriodNumber(period), "period is a number with two decimals or a dash");
+    v.require(period == "\u2014" || isPeriodNumber(period), "period is a number with two decimals or a dash");
 
-    const Mapping phasor {-10, 10, 10, -10, 156, 156};
-    const Mapping time {0, 10, 50, -10, 596, 156};
-    const double omega1 = angularFrequency(p.Freq1);
-    const double omega2 = angularFrequency(p.Freq2);
+    const Mapping phasor = Mapping::of(PhasorCoordinates, 156, 156);
+    const Mapping time = Mapping::of(TimeCoordinates, 596, 156);
 
+    RunSteps steps(p);
+    const double omega1 = steps.omega1();
+    const double omega2 = steps.omega2();
+    const Positions first = steps.advance(p).at;
+    // The last step's time, summed as a run sums it.
     double t = 0;
-    Positions first;
-    Positions late;
-    for (int step = 1; step <= 10000; ++step) {
-        t += 0.001;
-        if (step == 1)
-            first = positionsAt(p, omega1, omega2, t);
-    }
-    late = positionsAt(p, omega1, omega2, t);
+    for (int step = 1; step <= StepsPerRun; ++step)
+        t += StepSeconds;
+    const Positions late = positionsAt(p, omega1, omega2, t);
     const Positions start = startPositions(p);
 
     for (const Positions& at : {start, first, late}) {
         for (const PlanePoint& tip : {at.tip1, at.tip2, at.sum}) {
-            require(std::isfinite(tip.x) && std::isfinite(tip.y), "positions are finite");
-            requirePixelInside(phasor, tip.x, tip.y);
-            requirePixelInside(time, at.X, tip.y);
+            v.require(std::isfinite(tip.x) && std::isfinite(tip.y), "positions are finite");
+            requirePixelInside(v, phasor, tip.x, tip.y);
+            requirePixelInside(v, time, at.X, tip.y);
         }
     }
     // The sound of the same waves, early and late in a slow and a fast run.
@@ -128,13 +133,14 @@ void checkInputs(const std::uint8_t* data, std::size_t size)
         BeatSound sound(pace, omega1, omega2);
         std::int16_t samples[64];
         sound.generate(p, samples);
-        sound.anchor(sound.samplesMade(), 10, pace);
+        sound.anchor(sound.samplesMade(), RunSeconds, pace);
         sound.generate(p, samples);
         for (const std::int16_t sample : samples)
-            require(sample >= -26214 && sample <= 26214, "sound below full scale");
+            v.require(sample >= -26214 && sample <= 26214, "sound below full scale");
     }
 
-    requireSegmentInside(phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
-    requireSegmentInside(time, first.X, first.sum.y, late.X, late.sum.y);
-    requireSegmentInside(phasor, -first.tip1.x * 1e30, first.tip1.y, late.tip2.x * 1e30, late.tip2.y);
+    requireSegmentInside(v, phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
+    requireSegmentInside(v, time, first.X, first.sum.y, late.X, late.sum.y);
+    requireSegmentInside(v, phasor, -first.tip1.x * 1e30, first.tip1.y, late.tip2.x * 1e30, late.tip2.y);
+    return v.found();
 }

@@ -8,7 +8,9 @@
 #include "support/formcontrols.h"
 #include "window/settings.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,6 +50,7 @@ private slots:
     void rightClickOutsideTheFieldsOpensTheMenu();
     void rightClickOnAFieldKeepsTheFieldsOwnMenu();
     void menuFromTheKeyboard();
+    void itemPressedOverTheAccessibilityBusClosesTheMenu();
     void pacedRunDrawsEveryStepAsAnUnpacedOne();
     void paceChangedDuringARunTakesEffect();
     void stopDuringASlowRunEndsItAtOnce();
@@ -192,6 +195,33 @@ void TestCommands::menuFromTheKeyboard()
     QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
     QTRY_VERIFY(form->contextMenu()->isVisible());
     QTest::keyClick(form->contextMenu(), Qt::Key_Escape);
+}
+
+void TestCommands::itemPressedOverTheAccessibilityBusClosesTheMenu()
+{
+    form->choosePace(0.25);
+    QMenu* menu = form->contextMenu();
+    menu->popup(form->mapToGlobal(QPoint(40, 40)));
+    QTRY_VERIFY(menu->isVisible());
+
+    // Voice control and switch access press an item through its
+    // accessible action, as a screen reader user's "Press" does.
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(access);
+    QAccessibleInterface* fastest = nullptr;
+    for (int i = 0; i < access->childCount(); ++i)
+        if (access->child(i)->text(QAccessible::Name) == "As fast as possible")
+            fastest = access->child(i);
+    QVERIFY(fastest && fastest->actionInterface());
+    fastest->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    // The command ran, the menu closed and let go of the keyboard: the next
+    // key reaches the window.
+    QCOMPARE(form->pace(), AsFastAsPossible);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F5);
+    QVERIFY(traceAt(*picture(3), 49));
 }
 
 void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()

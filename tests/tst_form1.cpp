@@ -325,7 +325,9 @@ void TestForm1::fieldChangedDuringARunHasNoEffect()
         text(2)->setText("1");
     });
     click(1);
-    for (QPointF p : pointsOf(*picture(1), Colours::Magenta))
+    const QList<QPointF> points = pointsOf(*picture(1), Colours::Magenta);
+    QVERIFY(points.size() > 300);
+    for (QPointF p : points)
         QVERIFY(std::abs(radius(p) - 5) < 0.2);
     QCOMPARE(period(), QString("5.00"));
 }
@@ -371,7 +373,9 @@ void TestForm1::refusedRunLeavesTheRunningAnimationRunning()
     });
     click(1);
     QVERIFY(traceInColumn(*picture(3), 47.3));
-    for (QPointF p : pointsOf(*picture(1), Colours::Magenta))
+    const QList<QPointF> points = pointsOf(*picture(1), Colours::Magenta);
+    QVERIFY(points.size() > 300);
+    for (QPointF p : points)
         QVERIFY(std::abs(radius(p) - 5) < 0.2);
 }
 

@@ -30,7 +30,11 @@ void TestFuzzCorpus::replay()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    checkInputs(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+    const auto violations = checkInputs(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+    QStringList said;
+    for (const std::string& violation : violations)
+        said << QString::fromStdString(violation);
+    QVERIFY2(violations.empty(), qPrintable("violated: " + said.join("; ")));
 }
 
 QTEST_APPLESS_MAIN(TestFuzzCorpus)

@@ -1,7 +1,9 @@
 // Whatever a student types, RUN and RESET keep the window working: no crash,
 // a period that is a number or a dash, and nothing drawn outside the panels.
+#include "display/colours.h"
 #include "display/plotpanel.h"
 #include "window/form1.h"
+#include "support/formcontrols.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,19 @@
 #include <QToolTip>
 
 #include <memory>
+
+namespace {
+
+bool containsColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
 
 class TestHostile : public QObject {
     Q_OBJECT
@@ -109,16 +124,30 @@ void TestHostile::typedIntoTheFields()
     } else {
         QVERIFY2(periodShape.match(label8->text()).hasMatch(), qPrintable(label8->text()));
     }
+    // RESET reads the same texts: refused where RUN refused them, or the
+    // panels cleared and RUN given the focus.
+    QToolTip::hideText();
     click(4);
+    auto* phasor = control<PlotPanel>(*form, "Picture1");
+    if (refused) {
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(fields.contains(form->focusWidget()->objectName().mid(4).toInt()));
+    } else {
+        QVERIFY(!containsColour(phasor->raster(), Colours::Magenta));
+        QCOMPARE(form->focusWidget(), control<QPushButton>(*form, "Command1"));
+    }
+    // STOP with no run going leaves nothing pending for the next run.
     click(2);
 
-    // Still answering: back to the defaults, a run draws the usual period.
+    // Still answering: back to the defaults, a run draws the usual period,
+    // to its end.
     const QStringList defaults = {"5", "2.6", "0", "5", "1.8", "0"};
     for (int n = 1; n <= 6; ++n)
         text(n)->setText(defaults[n - 1]);
     QCOMPARE(outsideThePanels(), untouched);
     click(1);
     QCOMPARE(label8->text(), QString("5.00"));
+    QVERIFY(traceAt(*control<PlotPanel>(*form, "Picture3"), 49.5));
 }
 
 QTEST_MAIN(TestHostile)

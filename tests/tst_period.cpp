@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <limits>
+
 #include <cstdint>
 
 class TestPeriod : public QObject {
@@ -13,7 +15,8 @@ class TestPeriod : public QObject {
 private slots:
     void periodText_data();
     void periodText();
-    void minPrefersTheSecondWhenEqual();
+    void minGivesTheSmaller_data();
+    void minGivesTheSmaller();
     void simplifyMatchesTrialDivisionExhaustively();
     void simplifyMatchesTrialDivisionOnLargePairs();
     void simplifyMatchesTrialDivisionAtTheExtremes_data();
@@ -59,11 +62,29 @@ void TestPeriod::periodText()
     QCOMPARE(QString::fromStdString(PeriodText(freq1, freq2)), text);
 }
 
-void TestPeriod::minPrefersTheSecondWhenEqual()
+void TestPeriod::minGivesTheSmaller_data()
 {
-    QCOMPARE(Min(3, 5), 3);
-    QCOMPARE(Min(5, 3), 3);
-    QCOMPARE(Min(-4, -4), -4);
+    // Equal integers are the same number whichever argument comes back, so
+    // only the order of unequal ones can show a fault.
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("smaller");
+    QTest::newRow("first smaller") << 3 << 5 << 3;
+    QTest::newRow("second smaller") << 5 << 3 << 3;
+    QTest::newRow("equal") << -4 << -4 << -4;
+    QTest::newRow("negative first") << -7 << 2 << -7;
+    QTest::newRow("negative second") << 0 << -1 << -1;
+    QTest::newRow("neighbours at the 16-bit top") << 32767 << 32766 << 32766;
+    QTest::newRow("the int range's ends") << std::numeric_limits<int>::max() << std::numeric_limits<int>::min()
+                                          << std::numeric_limits<int>::min();
+}
+
+void TestPeriod::minGivesTheSmaller()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, smaller);
+    QCOMPARE(Min(x, y), smaller);
 }
 
 // Compares one pair, reporting the pair on a mismatch.

@@ -8,10 +8,10 @@
 #include "sim/period.h"
 #include "sim/record.h"
 #include "sim/step.h"
+#include "window/choices.h"
 #include "window/commands.h"
 #include "window/hearing.h"
 #include "window/runclock.h"
-#include "window/settings.h"
 #include "window/worksheet.h"
 
 #include <QApplication>
@@ -53,11 +53,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
                           [this] { return Ending || StopFlag == -1; });
     hearing_ = new Hearing([this] { return Waves; }, this);
+    choices_ = new Choices(*clock_, *hearing_, *commands_, this);
     connectCommands();
     Form_Load();
 }
-
-Form1::~Form1() = default;
 
 void Form1::buildLayout()
 {
@@ -186,8 +185,6 @@ void Form1::connectCommands()
     connect(commands_, &Commands::stopAsked, this, &Form1::Command2_Click);
     connect(commands_, &Commands::quitAsked, this, &Form1::Command3_Click);
     connect(commands_, &Commands::resetAsked, this, &Form1::Command4_Click);
-    connect(commands_, &Commands::paceChosen, this, &Form1::choosePace);
-    connect(commands_, &Commands::soundChosen, this, &Form1::chooseSound);
     connect(commands_, &Commands::savePictureAsked, this, [this] {
         if (!Ending)
             savePictureAs(*this, [this](const QString& path) { return savePicture(path); });
@@ -196,11 +193,6 @@ void Form1::connectCommands()
         if (latestRun_ && !Ending)
             saveDataAs(*this, [this](const QString& path) { return saveData(path); });
     });
-    // Whether an output exists is asked when the menu opens, not at start.
-    connect(commands_, &Commands::menuOpening, this, &Form1::showSoundChoice);
-    connect(hearing_, &Hearing::lost, this, &Form1::showSoundChoice);
-    commands_->showPace(clock_->pace());
-    showSoundChoice();
 }
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
@@ -212,15 +204,17 @@ void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
 
 void Form1::beginWith(double pace, bool sound)
 {
-    clock_->setPace(pace);
-    commands_->showPace(pace);
-    hearing_->choose(sound);
-    showSoundChoice();
+    choices_->beginWith(pace, sound);
 }
 
-void Form1::pressRun()
+void Form1::choosePace(double pace)
 {
-    Command1_Click();
+    choices_->choosePace(pace);
+}
+
+void Form1::chooseSound(bool on)
+{
+    choices_->chooseSound(on);
 }
 
 double Form1::pace() const
@@ -228,35 +222,14 @@ double Form1::pace() const
     return clock_->pace();
 }
 
-void Form1::choosePace(double pace)
-{
-    // A waiting run works out its next step again at the new pace.
-    clock_->setPace(pace);
-    commands_->showPace(pace);
-    showSoundChoice();
-    rememberPace(pace);
-}
-
-void Form1::chooseSound(bool on)
-{
-    hearing_->choose(on);
-    if (on)
-        hearing_->prepare();
-    rememberSound(on);
-    showSoundChoice();
-}
-
 bool Form1::soundChosen() const
 {
     return hearing_->chosen();
 }
 
-void Form1::showSoundChoice()
+void Form1::pressRun()
 {
-    // The output is looked for only where sound could be heard.
-    const bool paced = clock_->pace() != AsFastAsPossible;
-    const bool chosen = hearing_->chosen();
-    commands_->showSound(chosen, paced, paced && chosen ? hearing_->missingOutput() : QString());
+    Command1_Click();
 }
 
 QMenu* Form1::contextMenu() const
@@ -468,21 +441,6 @@ bool Form1::readFields(WaveParameters& p)
 
 Graphs Form1::graphs() const
 {
-    Graphs g;
-    g.Picture1 = Picture1;
-    g.Picture2 = Picture2;
-    g.Picture3 = Picture3;
-    g.Picture4 = Picture4;
-    g.Picture5 = Picture5;
-    g.Picture6 = Picture6;
-    g.Shape1 = Shape1;
-    g.Shape2 = Shape2;
-    g.Shape3 = Shape3;
-    g.Shape4 = Shape4;
-    g.Shape5 = Shape5;
-    g.Shape6 = Shape6;
-    g.Label2 = Label2;
-    g.Label3 = Label3;
-    g.Label4 = Label4;
-    return g;
+    return {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6,
+            Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Label2, Label3, Label4};
 }

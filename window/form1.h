@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class Choices;
 class Commands;
 class Hearing;
 class Marker;
@@ -30,7 +31,6 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
 
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
@@ -90,7 +90,6 @@ private:
     // number is too large, telling the user there; p is then unchanged.
     bool readFields(WaveParameters& p);
     void showPeriod();
-    void showSoundChoice();
     Graphs graphs() const;
 
     WaveParameters Waves;
@@ -104,6 +103,7 @@ private:
     int runsStarted_ = 0;
     std::shared_ptr<RunRecord> latestRun_;
     Commands* commands_ = nullptr;
+    Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class Commands;
+class Hearing;
+class RunClock;
+
+// What the teacher chose for runs: their pace and whether they are heard.
+// A choice from the menu takes effect at once, is shown there and is
+// remembered for the next start; the choices a start begins with are not
+// remembered.
+class Choices : public QObject {
+    Q_OBJECT
+
+public:
+    Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent);
+
+    void beginWith(double pace, bool sound);
+    // From the next step of a run in progress on.
+    void choosePace(double pace);
+    void chooseSound(bool on);
+
+private:
+    // The Sound item as things are; the output is looked for only where
+    // sound could be heard.
+    void showSound();
+
+    RunClock& clock_;
+    Hearing& hearing_;
+    Commands& commands_;
+};
