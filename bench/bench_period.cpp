@@ -1,6 +1,8 @@
-// The common period: the reduction of two 16-bit frequencies by their common
-// factors, against the step-by-step trial division it replaces.
+// The core's arithmetic: the common period, the reduction of two 16-bit
+// frequencies by their common factors against the step-by-step trial
+// division it replaces, and a whole run's steps without any drawing.
 #include "sim/period.h"
+#include "sim/step.h"
 #include "support/literal_simplify.h"
 
 #include <benchmark/benchmark.h>
@@ -41,10 +43,25 @@ void periodText(benchmark::State& state)
         benchmark::DoNotOptimize(PeriodText(freq1, freq2));
 }
 
+// The steps of a default run as RunAnimation takes them; reported a step.
+void runSteps(benchmark::State& state)
+{
+    WaveParameters p;
+    ReadParameters(DefaultTexts, p);
+    for (auto _ : state) {
+        RunSteps steps(p);
+        while (!steps.finished())
+            benchmark::DoNotOptimize(steps.advance(p));
+    }
+    state.counters["step"] = benchmark::Counter(static_cast<double>(StepsPerRun) * static_cast<double>(state.iterations()),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(reducePair<Simplify>)->Name("Simplify")->Apply(worstPairs);
 BENCHMARK(reducePair<literalSimplify>)->Name("TrialDivision")->Apply(worstPairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(periodText)->Name("PeriodText")->Args({260, 180})->Args({32767, 32766});
+BENCHMARK(runSteps)->Name("RunSteps")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

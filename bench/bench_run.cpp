@@ -1,9 +1,11 @@
 // One animation step, measured over whole default runs of the real window on
 // Qt's offscreen platform: with the yield to the event loop (what a user
-// sees) and without it (the floor: arithmetic, raster writes and marker
-// moves). Heap allocations are counted by a replaced global operator new.
-#include "display/colours.h"
+// sees) and without it (the floor: the run's own step and its drawing,
+// raster writes and marker moves). Heap allocations are counted by a
+// replaced global operator new.
+#include "display/graphs.h"
 #include "display/plotpanel.h"
+#include "sim/step.h"
 #include "sim/waves.h"
 #include "window/form1.h"
 
@@ -39,8 +41,6 @@ void operator delete(void* p, std::size_t) noexcept
 }
 
 namespace {
-
-constexpr int StepsPerRun = 10000;
 
 void settle()
 {
@@ -80,41 +80,36 @@ void defaultRunWithoutYield(benchmark::State& state)
     Form1 form;
     form.show();
     settle();
-    PlotPanel* pictures[6];
-    for (int n = 0; n < 6; ++n)
-        pictures[n] = form.findChild<PlotPanel*>(QString("Picture%1").arg(n + 1));
+    auto panel = [&](int n) { return form.findChild<PlotPanel*>(QString("Picture%1").arg(n)); };
+    PlotPanel* const pictures[] = {panel(1), panel(2), panel(3), panel(4), panel(5), panel(6)};
+    Graphs graphs;
+    graphs.Picture1 = pictures[0];
+    graphs.Picture2 = pictures[1];
+    graphs.Picture3 = pictures[2];
+    graphs.Picture4 = pictures[3];
+    graphs.Picture5 = pictures[4];
+    graphs.Picture6 = pictures[5];
+    graphs.Shape1 = &pictures[0]->marker();
+    graphs.Shape2 = &pictures[1]->marker();
+    graphs.Shape3 = &pictures[2]->marker();
+    graphs.Shape4 = &pictures[3]->marker();
+    graphs.Shape5 = &pictures[4]->marker();
+    graphs.Shape6 = &pictures[5]->marker();
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
-    const double omega1 = angularFrequency(p.Freq1);
-    const double omega2 = angularFrequency(p.Freq2);
     long long allocated = 0;
     for (auto _ : state) {
         const long long before = allocations;
         // Changes are held, as in a run, between the frames it shows.
-        for (PlotPanel* panel : pictures)
-            panel->holdRepaints(true);
-        double t = 0;
-        for (int step = 1; step <= StepsPerRun; ++step) {
-            t += 0.001;
-            const Positions at = positionsAt(p, omega1, omega2, t);
-            const auto X = static_cast<float>(at.X);
-            pictures[0]->plotPoint(static_cast<float>(at.tip1.x), static_cast<float>(at.tip1.y), Colours::Magenta);
-            pictures[1]->plotPoint(static_cast<float>(at.tip2.x), static_cast<float>(at.tip2.y), Colours::Magenta);
-            pictures[4]->plotPoint(static_cast<float>(at.sum.x), static_cast<float>(at.sum.y), Colours::Magenta);
-            pictures[0]->marker().centreOn(at.tip1.x, at.tip1.y);
-            pictures[1]->marker().centreOn(at.tip2.x, at.tip2.y);
-            pictures[4]->marker().centreOn(at.sum.x, at.sum.y);
-            pictures[2]->plotPoint(X, static_cast<float>(at.tip1.y));
-            pictures[3]->plotPoint(X, static_cast<float>(at.tip2.y));
-            pictures[5]->plotPoint(X, static_cast<float>(at.sum.y));
-            pictures[2]->marker().centreOn(at.X, at.tip1.y);
-            pictures[3]->marker().centreOn(at.X, at.tip2.y);
-            pictures[5]->marker().centreOn(at.X, at.sum.y);
-        }
+        for (PlotPanel* picture : pictures)
+            picture->holdRepaints(true);
+        RunSteps steps(p);
+        while (!steps.finished())
+            drawStep(graphs, steps.advance(p));
         allocated += allocations - before;
         state.PauseTiming();
-        for (PlotPanel* panel : pictures)
-            panel->holdRepaints(false);
+        for (PlotPanel* picture : pictures)
+            picture->holdRepaints(false);
         settle();
         state.ResumeTiming();
     }

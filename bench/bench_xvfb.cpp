@@ -229,6 +229,8 @@ int main(int argc, char* argv[])
                 const QString what = name.startsWith("DefaultRunWithYield") ? "with the yield" : "without the yield (floor)";
                 row("One animation step " + what + ", offscreen", number(b["step"].toDouble() * 1e6, 2) + " µs");
                 row("Heap allocations per step " + what, number(b["allocs/step"].toDouble(), 2));
+            } else if (name.startsWith("RunSteps")) {
+                row("One step's arithmetic, without drawing", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
                 const double ns = nanoseconds(b, "real_time");
                 row(name, ns >= 1e6 ? number(ns / 1e6, 1) + " ms" : number(ns, 1) + " ns");
