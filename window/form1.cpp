@@ -197,6 +197,8 @@ void Form1::connectCommands()
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
 {
+    if (wave != 1 && wave != 2)
+        return;
     QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 3; ++i)
         fields[(wave - 1) * 3 + i]->setText(texts[i]);
