@@ -33,6 +33,12 @@ int main(int argc, char* argv[])
     // image requests are cheaper at this size. Anyone who sets it keeps theirs.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Every pixel of this window is drawn by the processor, but Qt's Wayland
+    // platform starts the OpenGL driver (with Mesa's, a software renderer and
+    // LLVM: some 50 MB) to learn whether it could draw window decorations,
+    // which a full-screen window never shows. Anyone who sets it keeps theirs.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramName);

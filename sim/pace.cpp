@@ -2,6 +2,7 @@
 
 #include "sim/step.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,6 +42,7 @@ void Pacer::begin(double pace, Time now)
     anchorTime_ = now;
     lastStep_ = 0;
     lastTime_ = now;
+    wake_ = now;
     restarted_ = false;
 }
 
@@ -67,7 +69,9 @@ void Pacer::drawn(int step, Time now)
 {
     lastStep_ = step;
     lastTime_ = now;
-    restarted_ = paced() && now - due(step) > Slack;
+    // Late is later than the run meant to draw it: when it was due, or when
+    // the run chose to wake.
+    restarted_ = paced() && now - std::max(due(step), wake_) > Slack;
     if (restarted_) {
         anchorStep_ = step;
         anchorTime_ = now;

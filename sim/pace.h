@@ -26,7 +26,9 @@ std::string paceText(double pace);
 // Step k is due k steps after an anchor, at the pace. The anchor is the run's
 // start, and moves when the pace changes (to the last step drawn, so the run
 // goes on without a jump) and when a step is drawn late by more than Slack
-// (to that step, so a run that fell behind never sprints to catch up).
+// (to that step, so a run that fell behind never sprints to catch up). A run
+// that sleeps until a chosen time to draw the steps due by then together
+// draws none of them late for that alone.
 class Pacer {
 public:
     using Time = std::chrono::nanoseconds;
@@ -44,6 +46,8 @@ public:
 
     // The earliest time step may be drawn; any time when not paced.
     Time due(int step) const;
+    // The run sleeps until wake, then draws the steps due by then.
+    void sleepsUntil(Time wake) { wake_ = wake; }
     // Step is being drawn at now, at or after its due time.
     void drawn(int step, Time now);
     // Whether the step drawn last was so late that the run's clock started
@@ -56,5 +60,6 @@ private:
     Time anchorTime_ {};
     int lastStep_ = 0;
     Time lastTime_ {};
+    Time wake_ {};
     bool restarted_ = false;
 };

@@ -3,7 +3,9 @@
 #include "display/colours.h"
 #include "display/plotpanel.h"
 #include "sim/pace.h"
+#include "sim/record.h"
 #include "window/commandlinestart.h"
+#include "window/runclock.h"
 #include "window/form1.h"
 #include "support/formcontrols.h"
 #include "window/settings.h"
@@ -34,6 +36,61 @@ QString settingsFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/org.korvandel.korvandel/korvandel.ini";
 }
 
+// A clock that stands still for 20 ms at a time and then jumps, so that a
+// paced run finds many steps due at once when it wakes: at pace 10, the
+// 200 steps of the 20 ms just passed.
+RunClock::Time jumpingClock()
+{
+    using namespace std::chrono;
+    const auto real = steady_clock::now().time_since_epoch();
+    return duration_cast<RunClock::Time>(floor<milliseconds>(real) / 20 * 20);
+}
+
+// What a paced run with a jumping clock has drawn at each turn of the event
+// loop, among them every yield of the run, and what the clock read then.
+struct YieldWatch {
+    struct Turn {
+        std::size_t drawn = 0;
+        RunClock::Time clock {};
+    };
+    QList<Turn> turns;
+    QTimer everyTurn;
+
+    explicit YieldWatch(const Form1& form)
+    {
+        // A timer of no interval fires at every turn of the event loop.
+        QObject::connect(&everyTurn, &QTimer::timeout, [this, &form] {
+            if (form.latestRun())
+                turns.append({form.latestRun()->rows().size(), jumpingClock()});
+        });
+        everyTurn.start(0);
+        RunClock::readFrom(jumpingClock);
+    }
+    ~YieldWatch() { RunClock::readFrom(nullptr); }
+
+    // Whether some turn saw more than one new step: a step drawn without
+    // a yield after it.
+    bool anyStepWithoutAYield() const
+    {
+        for (qsizetype i = 1; i < turns.size(); ++i)
+            if (turns[i].drawn > turns[i - 1].drawn + 1)
+                return true;
+        return false;
+    }
+    // The most steps drawn while the clock stood still: in one wake.
+    std::size_t mostInOneWake() const
+    {
+        std::size_t most = 0;
+        qsizetype first = 0;
+        for (qsizetype i = 1; i < turns.size(); ++i) {
+            if (turns[i].clock != turns[first].clock)
+                first = i;
+            most = std::max(most, turns[i].drawn - turns[first].drawn);
+        }
+        return most;
+    }
+};
+
 } // namespace
 
 class TestCommands : public QObject {
@@ -52,6 +109,8 @@ private slots:
     void menuFromTheKeyboard();
     void itemPressedOverTheAccessibilityBusClosesTheMenu();
     void pacedRunDrawsEveryStepAsAnUnpacedOne();
+    void aWakeDrawsEveryDueStepWithAYieldAfterEach();
+    void stopBetweenTwoStepsOfOneWakeStopsThere();
     void paceChangedDuringARunTakesEffect();
     void stopDuringASlowRunEndsItAtOnce();
     void nestedRunsAtAPace();
@@ -240,6 +299,35 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     for (int n = 1; n <= 6; ++n)
         QVERIFY2(picture(n)->raster() == unpaced[n - 1], qPrintable(QString("Picture%1").arg(n)));
+}
+
+void TestCommands::aWakeDrawsEveryDueStepWithAYieldAfterEach()
+{
+    form->choosePace(10);
+    YieldWatch watch(*form);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    const auto& rows = form->latestRun()->rows();
+    QCOMPARE(rows.size(), std::size_t(StepsPerRun));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        QVERIFY(rows[i].t > rows[i - 1].t);
+    QVERIFY(!watch.anyStepWithoutAYield());
+    QVERIFY2(watch.mostInOneWake() >= 150, qPrintable(QString::number(watch.mostInOneWake())));
+    QVERIFY(traceAt(*picture(6), 49.5));
+}
+
+void TestCommands::stopBetweenTwoStepsOfOneWakeStopsThere()
+{
+    // The wakes end at multiples of 200 steps; step 777 is in the middle
+    // of one, with the steps up to 800 already due.
+    form->choosePace(10);
+    YieldWatch watch(*form);
+    QObject::connect(&watch.everyTurn, &QTimer::timeout, [this] {
+        if (form->latestRun() && form->latestRun()->rows().size() == 777)
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QCOMPARE(form->latestRun()->rows().size(), std::size_t(777));
+    QVERIFY(!watch.anyStepWithoutAYield());
 }
 
 void TestCommands::paceChangedDuringARunTakesEffect()

@@ -23,6 +23,8 @@ private slots:
     void resumingAfterANestedRunGoesOnAtThePace();
     void paceChangeTakesEffectFromTheNextStepWithoutAJump();
     void pacingAnUnpacedRunStartsFromNow();
+    void stepsDrawnAtAChosenWakeAreNotLate_data();
+    void stepsDrawnAtAChosenWakeAreNotLate();
 };
 
 void TestPace::parsePace_data()
@@ -180,6 +182,37 @@ void TestPace::pacingAnUnpacedRunStartsFromNow()
     QVERIFY(pacer.paced());
     QCOMPARE(pacer.due(4001), Time(701ms));
     QCOMPARE(pacer.due(5000), Time(1700ms));
+}
+
+void TestPace::stepsDrawnAtAChosenWakeAreNotLate_data()
+{
+    // A real-time run draws step 1 on time, then sleeps until a frame has
+    // passed (the wake) and draws step 2, due at 2 ms, at the time given.
+    QTest::addColumn<int>("wakeMs");
+    QTest::addColumn<int>("drawnMs");
+    QTest::addColumn<bool>("restarted");
+    QTest::addColumn<int>("step3DueMs");
+
+    QTest::newRow("at the wake, a frame after it was due") << 17 << 17 << false << 3;
+    QTest::newRow("a wake a little late") << 17 << 30 << false << 3;
+    QTest::newRow("a slow frame of a tenth of a second") << 100 << 101 << false << 3;
+    QTest::newRow("a wake far later than chosen") << 17 << 60 << true << 61;
+}
+
+void TestPace::stepsDrawnAtAChosenWakeAreNotLate()
+{
+    QFETCH(int, wakeMs);
+    QFETCH(int, drawnMs);
+    QFETCH(bool, restarted);
+    QFETCH(int, step3DueMs);
+
+    Pacer pacer;
+    pacer.begin(RealTime, 0s);
+    pacer.drawn(1, 1ms);
+    pacer.sleepsUntil(std::chrono::milliseconds(wakeMs));
+    pacer.drawn(2, std::chrono::milliseconds(drawnMs));
+    QCOMPARE(pacer.restarted(), restarted);
+    QCOMPARE(pacer.due(3), Time(std::chrono::milliseconds(step3DueMs)));
 }
 
 QTEST_APPLESS_MAIN(TestPace)

@@ -386,7 +386,6 @@ void Form1::RunAnimation()
                 return;
             if (StopFlag == -1)
                 break;
-            pacer.drawn(steps.coming(), RunClock::now());
             hearing_->follow(run, pacer, steps);
         }
         clock_->holdDrawing();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -15,9 +16,25 @@ RunClock::RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, std
 {
 }
 
-RunClock::Time RunClock::now()
+namespace {
+
+RunClock::Time monotonicNow()
 {
     return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+RunClock::Source source = monotonicNow;
+
+} // namespace
+
+RunClock::Time RunClock::now()
+{
+    return source();
+}
+
+void RunClock::readFrom(Source clock)
+{
+    source = clock ? clock : monotonicNow;
 }
 
 void RunClock::setPace(double pace)
@@ -37,34 +54,39 @@ Pacer RunClock::startRun()
 void RunClock::waitForStep(Pacer& pacer, int step)
 {
     pacer.setPace(pace_, step - 1, now());
-    if (!pacer.paced() || pacer.due(step) <= now())
+    if (!pacer.paced())
         return;
-
-    QEventLoop idle;
-    QTimer alarm;
-    alarm.setSingleShot(true);
-    alarm.setTimerType(Qt::PreciseTimer);
-    connect(&alarm, &QTimer::timeout, &idle, &QEventLoop::quit);
-    QEventLoop* const outer = innermostWait_;
-    for (;;) {
-        const Time wait = pacer.due(step) - now();
-        if (wait <= Time::zero())
-            break;
-        // What was drawn is not left unseen for longer than a frame.
-        if (now() + wait > lastShown_ + frames_.interval(true))
-            showHeldDrawing();
-        // Rounded up, so a step is never drawn before it is due.
-        alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
-        innermostWait_ = &idle;
-        idle.exec();
-        innermostWait_ = outer;
-        // Woken early by a command: STOP, QUIT, closing, or a new pace.
-        if (interrupted_())
-            return;
-        pacer.setPace(pace_, step - 1, now());
-        if (!pacer.paced())
-            return;
+    if (pacer.due(step) > now()) {
+        // Nothing more is due before the next frame: this one is shown,
+        // and the run sleeps.
+        showFrame(true);
+        QEventLoop idle;
+        QTimer alarm;
+        alarm.setSingleShot(true);
+        alarm.setTimerType(Qt::PreciseTimer);
+        connect(&alarm, &QTimer::timeout, &idle, &QEventLoop::quit);
+        QEventLoop* const outer = innermostWait_;
+        for (;;) {
+            const Time wake = std::max(pacer.due(step), lastShown_ + frames_.interval(true));
+            const Time wait = wake - now();
+            if (wait <= Time::zero())
+                break;
+            pacer.sleepsUntil(wake);
+            // Rounded up, so a step is never drawn before it is due.
+            alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+            innermostWait_ = &idle;
+            idle.exec();
+            innermostWait_ = outer;
+            // Woken early by a command: STOP, QUIT, closing, or a new pace.
+            if (interrupted_())
+                return;
+            pacer.setPace(pace_, step - 1, now());
+            if (!pacer.paced())
+                return;
+        }
+        lastWake_ = now();
     }
+    pacer.drawn(step, now());
 }
 
 void RunClock::wake()
@@ -83,15 +105,11 @@ void RunClock::showFrameIfDue(const Pacer& pacer)
 {
     // A screen shows one frame a refresh: more would only be copied and
     // sent for nothing, which costs most where a compositor takes a copy of
-    // the whole window for every frame.
-    if (now() - lastShown_ < frames_.interval(pacer.paced()))
-        return;
-    showHeldDrawing();
-    if (pacer.paced()) {
-        const Time wall = now();
-        const auto cpu = std::chrono::duration<double>(double(std::clock()) / CLOCKS_PER_SEC);
-        frames_.frameShown(wall, std::chrono::duration_cast<Time>(cpu));
-    }
+    // the whole window for every frame. A paced run shows its frame before
+    // it sleeps; here only when it has been drawing for a frame's time.
+    const Time since = pacer.paced() ? std::max(lastShown_, lastWake_) : lastShown_;
+    if (now() - since >= frames_.interval(pacer.paced()))
+        showFrame(pacer.paced());
 }
 
 void RunClock::releaseDrawing()
@@ -100,11 +118,15 @@ void RunClock::releaseDrawing()
         panel->holdRepaints(false);
 }
 
-void RunClock::showHeldDrawing()
+void RunClock::showFrame(bool paced)
 {
     for (PlotPanel* panel : panels_)
         panel->releaseRepaints();
     lastShown_ = now();
+    if (paced) {
+        const auto cpu = std::chrono::duration<double>(double(std::clock()) / CLOCKS_PER_SEC);
+        frames_.frameShown(lastShown_, std::chrono::duration_cast<Time>(cpu));
+    }
 }
 
 RunClock::Time RunClock::refreshInterval() const

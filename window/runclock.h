@@ -16,19 +16,27 @@ class QWidget;
 // step of a paced run is due, being woken early by a command, and showing
 // what the steps drew once a display frame. Each run has a Pacer of its own
 // (runs may nest); this clock is the window's one.
+//
+// A paced run wakes once a frame, not once a step: it sleeps until a frame
+// has passed and its next step is due, then draws every step due by then,
+// one after another, each followed by the run's yield, shows the frame and
+// sleeps again. A laptop's processor can rest between frames.
 class RunClock : public QObject {
     Q_OBJECT
 
 public:
     using Time = Pacer::Time;
+    using Source = Time (*)();
 
     // interrupted says whether a waiting run must return at once (it was
     // stopped, or the program is ending). The panels are those whose
     // drawing is held between frames.
     RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, std::function<bool()> interrupted);
 
-    // A monotonic clock's reading.
+    // The time every clock reads: a monotonic clock, unless a test gave
+    // one of its own.
     static Time now();
+    static void readFrom(Source source);
 
     double pace() const { return pace_; }
     // From the next step of a run in progress on: a waiting run works out
@@ -40,20 +48,21 @@ public:
     // Whether a run with this pacer waits for its steps: it is paced, or a
     // pace has just been chosen for it.
     bool keepsTime(const Pacer& pacer) const { return pacer.paced() || pace_ != AsFastAsPossible; }
-    // Waits in the event loop, where every command still acts at once,
-    // until step is due, the run is interrupted, or it is no longer paced.
+    // Returns when step is to be drawn, having waited in the event loop,
+    // where every command still acts at once, if it was not yet due; or
+    // earlier, when the run is interrupted or is no longer paced.
     void waitForStep(Pacer& pacer, int step);
     // A command that ends a wait: STOP, QUIT, closing.
     void wake();
 
-    // A run's drawing is held in the panels, shown once a display frame has
-    // passed, before a longer wait, and when the run ends.
+    // A run's drawing is held in the panels and shown once a frame has
+    // passed, before the run sleeps, and when the run ends.
     void holdDrawing();
     void showFrameIfDue(const Pacer& pacer);
     void releaseDrawing();
 
 private:
-    void showHeldDrawing();
+    void showFrame(bool paced);
     Time refreshInterval() const;
 
     QWidget& window_;
@@ -62,5 +71,6 @@ private:
     double pace_ = AsFastAsPossible;
     QEventLoop* innermostWait_ = nullptr;
     Time lastShown_ {};
+    Time lastWake_ {};
     FrameBudget frames_;
 };
