@@ -4,6 +4,7 @@
 // bench_xvfb [--runs N] [--label TEXT] [--paces P,P...] [benchmark.json ...]
 #include "support/x11driver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,6 +23,9 @@ namespace {
 struct Usage {
     double cpuMs = 0;
     double peakMiB = 0;
+    // Voluntary context switches of all its threads: how often it slept
+    // and was woken.
+    double wakeUps = 0;
 };
 
 Usage usageOf(qint64 pid)
@@ -41,6 +45,15 @@ Usage usageOf(qint64 pid)
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmHWM:"))
                 usage.peakMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile taskStatus(tasks.filePath(task) + "/status");
+        if (!taskStatus.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : taskStatus.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                usage.wakeUps += line.mid(24).trimmed().toDouble();
     }
     return usage;
 }
@@ -95,6 +108,7 @@ double nanoseconds(const QJsonObject& b, const char* field)
 struct PacedRun {
     double wallMs = -1;
     double cpuMs = -1;
+    double wakeUps = -1;
 };
 
 // A default run at a pace, from the RUN click to the first look at its final
@@ -121,7 +135,7 @@ PacedRun pacedRun(const QString& pace, bool sound = false)
     user.process().waitForFinished(5000);
     if (seen < 0)
         return {};
-    return {static_cast<double>(seen), after.cpuMs - before.cpuMs};
+    return {static_cast<double>(seen), after.cpuMs - before.cpuMs, after.wakeUps - before.wakeUps};
 }
 
 } // namespace
@@ -143,16 +157,21 @@ int main(int argc, char* argv[])
         arguments = arguments.mid(2);
     }
 
+    // The program and the yardstick, alternated, so both meet the same
+    // server and the same state of the machine.
     QList<double> startUps;
-    for (int i = 0; i < 3; ++i) {
-        X11Driver user;
-        if (!user.start(KORVANDEL_BINARY, {}, 5)) {
-            std::fprintf(stderr, "the program did not start\n");
-            return 1;
+    QList<double> yardstickStartUps;
+    for (int i = 0; i < 8; ++i) {
+        for (const char* binary : {KORVANDEL_BINARY, YARDSTICK_BINARY}) {
+            X11Driver user;
+            if (!user.start(binary, {}, 2)) {
+                std::fprintf(stderr, "%s did not start\n", binary);
+                return 1;
+            }
+            (binary == QString(KORVANDEL_BINARY) ? startUps : yardstickStartUps).append(static_cast<double>(user.firstPaintMs()));
+            user.process().terminate();
+            user.process().waitForFinished(5000);
         }
-        startUps.append(static_cast<double>(user.firstPaintMs()));
-        user.clickQuit();
-        user.process().waitForFinished(5000);
     }
 
     X11Driver user;
@@ -193,7 +212,8 @@ int main(int argc, char* argv[])
 
     if (label.isEmpty())
         std::printf("| What | Figure |\n|---|---|\n");
-    row("Start-up to the first painted window (median of 3)", number(median(startUps), 0) + " ms");
+    row("Start-up to the first painted window (median of 8)", number(median(startUps), 0) + " ms");
+    row("Start-up of the yardstick, the same window and nothing else (median of 8)", number(median(yardstickStartUps), 0) + " ms");
     row(QString("Default run, RUN click to its end, wall (median of %1)").arg(runs), number(median(walls), 0) + " ms");
     row(QString("Default run, CPU time of the program (median of %1)").arg(runs), number(median(cpus), 0) + " ms");
     row("Peak resident memory after the first run", number(firstPeak) + " MiB");
@@ -206,13 +226,19 @@ int main(int argc, char* argv[])
             number(paced.wallMs, 0) + " ms");
         row(QString("Run at pace %1, CPU time of the program").arg(pace),
             number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / simulatedMs, 1) + " % of a core)");
+        row(QString("Run at pace %1, wake-ups of the program").arg(pace), number(1000 * paced.wakeUps / paced.wallMs, 0) + " a second");
     }
-    // With a sound server to play to, the same real-time run heard.
+    // With a sound server to play to, the same paced runs heard.
     if (qEnvironmentVariableIsSet("PULSE_SERVER")) {
-        const PacedRun heard = pacedRun("1", true);
-        row("Run at pace 1 with sound, RUN click to its end, wall", number(heard.wallMs, 0) + " ms");
-        row("Run at pace 1 with sound, CPU time of the program",
-            number(heard.cpuMs, 0) + " ms (" + number(heard.cpuMs / 100, 1) + " % of a core)");
+        for (const QString& pace : paces) {
+            const PacedRun heard = pacedRun(pace, true);
+            const double simulatedMs = 10000 / pace.toDouble();
+            row(QString("Run at pace %1 with sound, RUN click to its end, wall").arg(pace), number(heard.wallMs, 0) + " ms");
+            row(QString("Run at pace %1 with sound, CPU time of the program").arg(pace),
+                number(heard.cpuMs, 0) + " ms (" + number(100 * heard.cpuMs / simulatedMs, 1) + " % of a core)");
+            row(QString("Run at pace %1 with sound, wake-ups of the program").arg(pace),
+                number(1000 * heard.wakeUps / heard.wallMs, 0) + " a second");
+        }
     }
 
     double fast = -1;

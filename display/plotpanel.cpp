@@ -60,7 +60,7 @@ PlotPanel::PlotPanel(QWidget* parent) : QFrame(parent)
     // The panel paints every pixel it owns: border, raster and markers.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    ensureRaster();
+    refreshGeometry();
 }
 
 void PlotPanel::setCoordinates(const UserCoordinates& c)
@@ -80,7 +80,7 @@ void PlotPanel::setCoordinates(double x1, double y1, double x2, double y2)
 void PlotPanel::setBackgroundColour(const QColor& c)
 {
     background_ = c;
-    ensureRaster();
+    refreshGeometry();
     raster_.fill(c);
     update();
 }
@@ -146,13 +146,13 @@ void PlotPanel::drawBox(float xa, float ya, float xb, float yb, const QColor& c)
 
 double PlotPanel::userUnitsPerTwipX() const
 {
-    const double interiorTwips = contentsRect().width() * TwipsPerPixel;
+    const double interiorTwips = interior_.width() * TwipsPerPixel;
     return hasCoordinates_ ? std::abs(x2_ - x1_) / interiorTwips : 1.0;
 }
 
 double PlotPanel::userUnitsPerTwipY() const
 {
-    const double interiorTwips = contentsRect().height() * TwipsPerPixel;
+    const double interiorTwips = interior_.height() * TwipsPerPixel;
     return hasCoordinates_ ? std::abs(y2_ - y1_) / interiorTwips : 1.0;
 }
 
@@ -166,12 +166,11 @@ Mapping PlotPanel::mapping() const
         m.y2 = y2_;
     } else {
         // Until a coordinate system is set, the panel measures in twips.
-        m.x2 = contentsRect().width() * TwipsPerPixel;
-        m.y2 = contentsRect().height() * TwipsPerPixel;
+        m.x2 = interior_.width() * TwipsPerPixel;
+        m.y2 = interior_.height() * TwipsPerPixel;
     }
-    const double dpr = devicePixelRatioF();
-    m.columns = qRound(contentsRect().width() * dpr);
-    m.rows = qRound(contentsRect().height() * dpr);
+    m.columns = qRound(interior_.width() * dpr_);
+    m.rows = qRound(interior_.height() * dpr_);
     return m;
 }
 
@@ -183,8 +182,7 @@ QPointF PlotPanel::toDevice(double x, double y) const
 
 QPointF PlotPanel::toWidget(double x, double y) const
 {
-    const double dpr = devicePixelRatioF();
-    return QPointF(contentsRect().topLeft()) + (toDevice(x, y) + QPointF(0.5, 0.5)) / dpr;
+    return QPointF(interior_.topLeft()) + (toDevice(x, y) + QPointF(0.5, 0.5)) / dpr_;
 }
 
 QPoint PlotPanel::rasterPixel(double x, double y) const
@@ -195,8 +193,7 @@ QPoint PlotPanel::rasterPixel(double x, double y) const
 
 QPoint PlotPanel::grabbedPixel(double x, double y) const
 {
-    const double dpr = devicePixelRatioF();
-    return QPoint(qRound(contentsRect().left() * dpr), qRound(contentsRect().top() * dpr)) + rasterPixel(x, y);
+    return QPoint(qRound(interior_.left() * dpr_), qRound(interior_.top() * dpr_)) + rasterPixel(x, y);
 }
 
 QPointF PlotPanel::fromRaster(QPoint pixel) const
@@ -212,7 +209,7 @@ void PlotPanel::markerAreaChanged(const QRectF& widgetRect)
     if (!std::isfinite(widgetRect.left()) || !std::isfinite(widgetRect.top()))
         return;
     // Intersect in floating point first: a marker at 1e30 is simply off the panel.
-    const QRectF visible = widgetRect.adjusted(-1, -1, 1, 1) & QRectF(contentsRect());
+    const QRectF visible = widgetRect.adjusted(-1, -1, 1, 1) & QRectF(interior_);
     if (!visible.isEmpty())
         repaintLater(visible.toAlignedRect());
 }
@@ -244,11 +241,11 @@ void PlotPanel::repaintLater(const QRect& area)
 
 void PlotPanel::paintEvent(QPaintEvent* event)
 {
-    ensureRaster();
+    refreshGeometry();
     QPainter painter(this);
     drawFrame(&painter);
 
-    const QRect interior = contentsRect();
+    const QRect interior = interior_;
     const QRect target = interior & event->rect();
     if (target.isEmpty())
         return;
@@ -269,13 +266,28 @@ void PlotPanel::paintEvent(QPaintEvent* event)
 void PlotPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    refreshGeometry();
+}
+
+bool PlotPanel::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::ContentsRectChange || event->type() == QEvent::ScreenChangeInternal)
+        refreshGeometry();
+    return handled;
+}
+
+void PlotPanel::refreshGeometry()
+{
+    interior_ = contentsRect();
+    dpr_ = devicePixelRatioF();
     ensureRaster();
 }
 
 void PlotPanel::ensureRaster()
 {
-    const double dpr = devicePixelRatioF();
-    const QSize size(qRound(contentsRect().width() * dpr), qRound(contentsRect().height() * dpr));
+    const double dpr = dpr_;
+    const QSize size(qRound(interior_.width() * dpr), qRound(interior_.height() * dpr));
     if (raster_.size() == size && raster_.devicePixelRatio() == dpr)
         return;
     QImage fresh;
@@ -313,7 +325,7 @@ void PlotPanel::updateDeviceRect(const QRect& deviceRect)
 {
     const double dpr = raster_.devicePixelRatio();
     const QRectF logical(deviceRect.x() / dpr, deviceRect.y() / dpr, deviceRect.width() / dpr, deviceRect.height() / dpr);
-    repaintLater(logical.toAlignedRect().translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1));
+    repaintLater(logical.toAlignedRect().translated(interior_.topLeft()).adjusted(-1, -1, 1, 1));
 }
 
 PanelLabel::PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const QColor& background)

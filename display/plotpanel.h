@@ -103,10 +103,14 @@ public:
     void markerAreaChanged(const QRectF& widgetRect);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The interior and the screen's scale are looked up when they may have
+    // changed, not for every point: asking Qt costs more than the point.
+    void refreshGeometry();
     void ensureRaster();
     int penWidth() const;
     // Sets the block of device pixels a one-pixel pen covers at (px, py).
@@ -114,6 +118,8 @@ private:
     void updateDeviceRect(const QRect& deviceRect);
     void repaintLater(const QRect& area);
 
+    QRect interior_;
+    double dpr_ = 1;
     QImage raster_;
     QColor background_ {255, 255, 0};
     QColor foreground_ {0, 0, 0};

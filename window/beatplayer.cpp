@@ -109,8 +109,10 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves, QObject* parent)
     sink_ = std::make_unique<QAudioSink>(output, soundFormat());
     sink_->setBufferSize(BufferBytes);
     connect(sink_.get(), &QAudioSink::stateChanged, this, &BeatPlayer::onStateChanged);
+    // A third of the buffer: the output never runs dry, and the program
+    // wakes for it no more than 50 times a second.
     feeder_.setTimerType(Qt::PreciseTimer);
-    feeder_.setInterval(10);
+    feeder_.setInterval(20);
     connect(&feeder_, &QTimer::timeout, this, &BeatPlayer::topUp);
 }
 

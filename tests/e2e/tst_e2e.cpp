@@ -41,6 +41,7 @@ private slots:
     void realTimeRunFromTheCommandLineTakesTenSeconds();
     void stopDuringARealTimeRunAnswersAtOnce();
     void desktopMatchesTheWindowToItsEntry();
+    void noGraphicsDriverForAWindowTheProcessorDraws();
 
 private:
     void expectCleanExit();
@@ -244,6 +245,26 @@ void TestEndToEnd::desktopMatchesTheWindowToItsEntry()
     QVERIFY(xprop.waitForFinished(5000));
     const QString classes = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
     QVERIFY2(classes.endsWith(", \"" + wmClass + "\""), qPrintable(classes + " against " + wmClass));
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::noGraphicsDriverForAWindowTheProcessorDraws()
+{
+    // Every pixel is drawn by the program itself: an OpenGL driver (a
+    // software renderer with LLVM where there is no graphics card) would
+    // only take memory and start-up time.
+    user->clickRun();
+    QImage shot;
+    QVERIFY(user->waitForRunEnd(100, shot) >= 0);
+    QFile maps(QString("/proc/%1/maps").arg(user->process().processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QStringList drivers;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("_dri.so") || line.contains("libLLVM"))
+            drivers << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+    drivers.removeDuplicates();
+    QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(", ")));
     user->clickQuit();
     expectCleanExit();
 }
