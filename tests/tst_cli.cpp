@@ -2,6 +2,7 @@
 // option is wrong, before any window.
 #include "support/soundcheck.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -20,7 +21,7 @@ struct Outcome {
     QString err;
 };
 
-Outcome runProgram(const QStringList& arguments)
+Outcome runProgram(const QStringList& arguments, const QString& binary = KORVANDEL_BINARY)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -31,7 +32,7 @@ Outcome runProgram(const QStringList& arguments)
     environment.insert("XDG_CONFIG_HOME", home.path());
     environment.insert("XDG_RUNTIME_DIR", home.path());
     program.setProcessEnvironment(environment);
-    program.start(KORVANDEL_BINARY, arguments);
+    program.start(binary, arguments);
     if (!program.waitForFinished(20000)) {
         program.kill();
         program.waitForFinished();
@@ -55,6 +56,7 @@ private slots:
     void pictureWithoutARunShowsTheEmptyGraphs();
     void unwritableFileEndsWithAReason();
     void soundOfARunAsWav();
+    void withoutTheSoundLibraryARunGoesOnSilently();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -223,6 +225,22 @@ void TestCommandLine::soundOfARunAsWav()
         QVERIFY2(std::abs(envelope[i] - expected) < 0.03, qPrintable(QString("at %1 s: %2, not %3").arg(t).arg(envelope[i]).arg(expected)));
     }
     QVERIFY(std::abs(beatFrequency(envelopeDips(samples, 48000)) - 0.4) < 0.004);
+}
+
+void TestCommandLine::withoutTheSoundLibraryARunGoesOnSilently()
+{
+    // The program alone, as if its sound library had not been installed.
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath("bin")));
+    const QString binary = folder.filePath("bin/korvandel");
+    QVERIFY(QFile::copy(KORVANDEL_BINARY, binary));
+    const QString data = folder.filePath("run.csv");
+    const Outcome outcome = runProgram({"--pace", "100", "--sound", "--run", "--save-data", data}, binary);
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.err, QString("korvandel: the sound library libkorvandel_sound.so is not installed; running without sound\n"));
+    QFile csv(data);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count('\n'), 10001);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

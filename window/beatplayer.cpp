@@ -94,8 +94,7 @@ private:
     std::vector<std::int16_t> scratch_;
 };
 
-BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves, QObject* parent)
-    : QObject(parent), source_(std::make_unique<Source>(std::move(waves)))
+BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : source_(std::make_unique<Source>(std::move(waves)))
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
@@ -183,5 +182,11 @@ void BeatPlayer::onStateChanged()
     sink_->disconnect(this);
     sink_->stop();
     output_ = nullptr;
-    emit lost(reason_);
+    reportLost(reason_);
 }
+
+extern "C" Q_DECL_EXPORT SoundOutput* korvandelCreateSoundOutput(std::function<WaveParameters()> waves)
+{
+    return new BeatPlayer(std::move(waves));
+}
+static_assert(std::is_same_v<decltype(&korvandelCreateSoundOutput), SoundOutputFactory>);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/sound.h"
+#include "window/soundoutput.h"
 
 #include <QObject>
 #include <QString>
@@ -18,31 +19,19 @@ class QIODevice;
 // room for, so the GUI thread never waits on audio and the output never
 // runs dry.
 // Without an output, or when it goes away, it stays silent and says why.
-class BeatPlayer : public QObject {
-    Q_OBJECT
-
+class BeatPlayer : public QObject, public SoundOutput {
 public:
     // waves gives the parameters as they are now, asked afresh for every
     // buffer: a RESET is heard at once.
-    explicit BeatPlayer(std::function<WaveParameters()> waves, QObject* parent = nullptr);
+    explicit BeatPlayer(std::function<WaveParameters()> waves);
     ~BeatPlayer() override;
 
-    bool available() const { return reason_.isEmpty(); }
-    // Why there is no sound, when there is none.
-    QString unavailableReason() const { return reason_; }
-
-    // A run is heard from its simulated time t on, at pace; the sound heard
-    // before fades out.
-    void play(double pace, double omega1, double omega2, double t);
-    // The run heard is at simulated time t now, going on at pace.
-    void follow(double t, double pace);
-    double pace() const { return pace_; }
-    // Fades out and ends.
-    void stop();
-
-signals:
-    // The sound output went away; reason says how.
-    void lost(const QString& reason);
+    bool available() const override { return reason_.isEmpty(); }
+    QString unavailableReason() const override { return reason_; }
+    void play(double pace, double omega1, double omega2, double t) override;
+    void follow(double t, double pace) override;
+    double pace() const override { return pace_; }
+    void stop() override;
 
 private:
     class Source;

@@ -2,24 +2,26 @@
 
 #include "sim/pace.h"
 #include "sim/step.h"
-#include "window/beatplayer.h"
 #include "window/programname.h"
+#include "window/soundoutput.h"
 
 Hearing::Hearing(std::function<WaveParameters()> waves, QObject* parent) : QObject(parent), waves_(std::move(waves)) {}
 
-BeatPlayer* Hearing::player()
+Hearing::~Hearing() = default;
+
+SoundOutput* Hearing::player()
 {
     if (!player_) {
-        player_ = new BeatPlayer(waves_, this);
+        player_ = openSoundOutput(waves_);
         if (!player_->available())
             tellStandardError(player_->unavailableReason() + "; running without sound");
-        connect(player_, &BeatPlayer::lost, this, [this](const QString& reason) {
+        player_->onLost([this](const QString& reason) {
             tellStandardError(reason + "; running on without sound");
             heardRun_.reset();
             emit lost();
         });
     }
-    return player_;
+    return player_.get();
 }
 
 void Hearing::prepare()

@@ -6,15 +6,16 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class BeatPlayer;
 class Pacer;
+class SoundOutput;
 class RunSteps;
 
 // Whether runs are heard, and which one is: the innermost paced run, from
-// the step it is about to draw. The player is made, and the sound output
-// looked for, only when sound is first wanted.
+// the step it is about to draw. The player is made, its library loaded and
+// the sound output looked for, only when sound is first wanted.
 class Hearing : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     // waves gives the parameters as they are now; the sound reads them for
     // every buffer, so a RESET during a run is heard at once.
     Hearing(std::function<WaveParameters()> waves, QObject* parent);
+    ~Hearing() override;
 
     void choose(bool on) { chosen_ = on; }
     bool chosen() const { return chosen_; }
@@ -44,10 +46,10 @@ signals:
     void lost();
 
 private:
-    BeatPlayer* player();
+    SoundOutput* player();
 
     std::function<WaveParameters()> waves_;
     bool chosen_ = false;
-    BeatPlayer* player_ = nullptr;
+    std::unique_ptr<SoundOutput> player_;
     std::optional<int> heardRun_;
 };
