@@ -53,8 +53,9 @@ int main(int argc, char* argv[])
     }
     // What the command line leaves open comes from the remembered choices.
     StartOptions options = std::get<StartOptions>(commandLine);
-    options.sound = options.sound || rememberedSound();
-    const double pace = options.pace.value_or(rememberedPace());
+    const Remembered choices = remembered();
+    options.sound = options.sound || choices.sound;
+    const double pace = options.pace.value_or(choices.pace);
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
         tellStandardError("--save-sound needs a pace (--pace): a run as fast as possible makes no sound.");
         return 2;

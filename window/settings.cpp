@@ -20,33 +20,47 @@ void complain(const QSettings& settings, const QString& what)
     tellStandardError(QString("%1 in %2; using the default").arg(what, settings.fileName()));
 }
 
-} // namespace
-
-double rememberedPace()
+double paceIn(const QSettings& settings)
 {
-    const auto settings = store();
-    if (settings->status() != QSettings::NoError) {
-        complain(*settings, "cannot read the settings");
+    if (settings.status() != QSettings::NoError) {
+        complain(settings, "cannot read the settings");
         return AsFastAsPossible;
     }
-    const QVariant value = settings->value("pace");
+    const QVariant value = settings.value("pace");
     if (!value.isValid())
         return AsFastAsPossible;
     const auto pace = parsePace(value.toString().toStdString());
     if (!pace) {
-        complain(*settings, "the remembered pace '" + value.toString().left(40) + "' makes no sense");
+        complain(settings, "the remembered pace '" + value.toString().left(40) + "' makes no sense");
         return AsFastAsPossible;
     }
     return *pace;
 }
 
-bool rememberedSound()
+bool soundIn(const QSettings& settings)
 {
-    const auto settings = store();
-    const QString value = settings->value("sound").toString();
-    if (settings->status() != QSettings::NoError || (value != "true" && value != "false" && !value.isEmpty()))
+    const QString value = settings.value("sound").toString();
+    if (settings.status() != QSettings::NoError || (value != "true" && value != "false" && !value.isEmpty()))
         return false;
     return value == "true";
+}
+
+} // namespace
+
+Remembered remembered()
+{
+    const auto settings = store();
+    return {paceIn(*settings), soundIn(*settings)};
+}
+
+double rememberedPace()
+{
+    return paceIn(*store());
+}
+
+bool rememberedSound()
+{
+    return soundIn(*store());
 }
 
 void rememberSound(bool on)

@@ -3,6 +3,13 @@
 // The choices made in the menu that a teacher expects to find again at the
 // next start. A missing, unreadable or damaged settings file gives the
 // defaults and at most a line on standard error; nothing here ever fails.
+struct Remembered {
+    double pace = 0;
+    bool sound = false;
+};
+// Both choices, from one reading of the file.
+Remembered remembered();
+
 double rememberedPace();
 void rememberPace(double pace);
 bool rememberedSound();
