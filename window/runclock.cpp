@@ -57,8 +57,8 @@ void RunClock::waitForStep(Pacer& pacer, int step)
     if (!pacer.paced())
         return;
     if (pacer.due(step) > now()) {
-        // Nothing more is due before the next frame: this one is shown,
-        // and the run sleeps.
+        // The step is not due yet: what the run drew is shown, and it
+        // sleeps until the step is due and a frame has passed.
         showFrame(true);
         QEventLoop idle;
         QTimer alarm;
