@@ -82,19 +82,10 @@ void defaultRunWithoutYield(benchmark::State& state)
     settle();
     auto panel = [&](int n) { return form.findChild<PlotPanel*>(QString("Picture%1").arg(n)); };
     PlotPanel* const pictures[] = {panel(1), panel(2), panel(3), panel(4), panel(5), panel(6)};
-    Graphs graphs;
-    graphs.Picture1 = pictures[0];
-    graphs.Picture2 = pictures[1];
-    graphs.Picture3 = pictures[2];
-    graphs.Picture4 = pictures[3];
-    graphs.Picture5 = pictures[4];
-    graphs.Picture6 = pictures[5];
-    graphs.Shape1 = &pictures[0]->marker();
-    graphs.Shape2 = &pictures[1]->marker();
-    graphs.Shape3 = &pictures[2]->marker();
-    graphs.Shape4 = &pictures[3]->marker();
-    graphs.Shape5 = &pictures[4]->marker();
-    graphs.Shape6 = &pictures[5]->marker();
+    // The labels are not drawn into by a step.
+    const Graphs graphs {pictures[0], pictures[1], pictures[2], pictures[3], pictures[4], pictures[5],
+                         &pictures[0]->marker(), &pictures[1]->marker(), &pictures[2]->marker(),
+                         &pictures[3]->marker(), &pictures[4]->marker(), &pictures[5]->marker()};
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
     long long allocated = 0;

@@ -75,6 +75,9 @@ void PlotPanel::setCoordinates(double x1, double y1, double x2, double y2)
     x2_ = x2;
     y2_ = y2;
     hasCoordinates_ = true;
+    // A hidden panel is told of a new size only when it is shown; drawing
+    // may come before that.
+    refreshGeometry();
 }
 
 void PlotPanel::setBackgroundColour(const QColor& c)
@@ -92,7 +95,6 @@ void PlotPanel::plotPoint(float x, float y)
 
 void PlotPanel::plotPoint(float x, float y, const QColor& c)
 {
-    ensureRaster();
     const auto pixel = mapping().pixelOf(x, y);
     if (!pixel)
         return;
@@ -102,7 +104,6 @@ void PlotPanel::plotPoint(float x, float y, const QColor& c)
 
 void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c)
 {
-    ensureRaster();
     const auto segment = mapping().clipSegment(xa, ya, xb, yb);
     if (!segment)
         return;

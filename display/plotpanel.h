@@ -108,8 +108,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The interior and the screen's scale are looked up when they may have
-    // changed, not for every point: asking Qt costs more than the point.
+    // The interior and the screen's scale (and with them the raster's size)
+    // are looked up when they may have changed, not for every point:
+    // asking Qt costs more than the point.
     void refreshGeometry();
     void ensureRaster();
     int penWidth() const;

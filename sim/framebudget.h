@@ -28,7 +28,6 @@ public:
 
     // The screen refreshes this often; looked up at the start of each run.
     void setRefresh(Time refresh) { refresh_ = refresh; }
-    Time refresh() const { return refresh_; }
 
     // The shortest time between two frames a run shows.
     Time interval(bool paced) const;

@@ -108,10 +108,10 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : source_(std::mak
     sink_ = std::make_unique<QAudioSink>(output, soundFormat());
     sink_->setBufferSize(BufferBytes);
     connect(sink_.get(), &QAudioSink::stateChanged, this, &BeatPlayer::onStateChanged);
-    // A third of the buffer: the output never runs dry, and the program
-    // wakes for it no more than 50 times a second.
+    // A sixth of the buffer: the output never runs dry, even when the
+    // window is slow to come back to the event loop.
     feeder_.setTimerType(Qt::PreciseTimer);
-    feeder_.setInterval(20);
+    feeder_.setInterval(10);
     connect(&feeder_, &QTimer::timeout, this, &BeatPlayer::topUp);
 }
 

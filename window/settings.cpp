@@ -58,11 +58,6 @@ double rememberedPace()
     return paceIn(*store());
 }
 
-bool rememberedSound()
-{
-    return soundIn(*store());
-}
-
 void rememberSound(bool on)
 {
     const auto settings = store();

@@ -12,5 +12,4 @@ Remembered remembered();
 
 double rememberedPace();
 void rememberPace(double pace);
-bool rememberedSound();
 void rememberSound(bool on);
