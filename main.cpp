@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
     StartOptions options = std::get<StartOptions>(commandLine);
     const Remembered choices = remembered();
     options.sound = options.sound || choices.sound;
+    options.envelope = options.envelope || choices.envelope;
     const double pace = options.pace.value_or(choices.pace);
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
         tellStandardError("--save-sound needs a pace (--pace): a run as fast as possible makes no sound.");

@@ -12,6 +12,7 @@ inline const QColor Magenta(255, 0, 255);      // phasor traces
 inline const QColor Black(0, 0, 0);            // axes, ticks, marker borders, time traces
 inline const QColor LightGrey(200, 200, 200);  // half-second grid
 inline const QColor Red(255, 0, 0);            // markers
+inline const QColor Blue(0, 64, 255);          // the envelope of the sum
 } // namespace Colours
 
 // Gives a widget an opaque background of its own colour, with black text.

@@ -205,6 +205,15 @@ QPointF PlotPanel::fromRaster(QPoint pixel) const
     return {(pixel.x() - origin.x()) / unit.x(), (pixel.y() - origin.y()) / unit.y()};
 }
 
+QPointF PlotPanel::fromWidget(QPointF at) const
+{
+    // The inverse of toWidget, in device pixels from the first pixel's centre.
+    const QPointF device = (at - QPointF(interior_.topLeft())) * dpr_ - QPointF(0.5, 0.5);
+    const QPointF origin = toDevice(0, 0);
+    const QPointF unit = toDevice(1, 1) - origin;
+    return {(device.x() - origin.x()) / unit.x(), (device.y() - origin.y()) / unit.y()};
+}
+
 void PlotPanel::markerAreaChanged(const QRectF& widgetRect)
 {
     if (!std::isfinite(widgetRect.left()) || !std::isfinite(widgetRect.top()))

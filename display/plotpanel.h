@@ -88,6 +88,8 @@ public:
     QPoint grabbedPixel(double x, double y) const;
     // The user point at the centre of a raster pixel.
     QPointF fromRaster(QPoint pixel) const;
+    // The user point under a point of the widget, such as the pointer.
+    QPointF fromWidget(QPointF at) const;
 
     const QImage& raster() const { return raster_; }
 

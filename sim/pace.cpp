@@ -57,6 +57,16 @@ void Pacer::setPace(double pace, int lastDrawn, Time now)
     pace_ = pace;
 }
 
+void Pacer::resume(int lastDrawn, Time now)
+{
+    anchorStep_ = lastDrawn;
+    anchorTime_ = now;
+    lastStep_ = lastDrawn;
+    lastTime_ = now;
+    wake_ = now;
+    restarted_ = false;
+}
+
 Pacer::Time Pacer::due(int step) const
 {
     if (!paced())

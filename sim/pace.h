@@ -40,6 +40,9 @@ public:
     void begin(double pace, Time now);
     // The pace from the step after lastDrawn on, asked at now.
     void setPace(double pace, int lastDrawn, Time now);
+    // The run was held after lastDrawn and goes on at now: its clock starts
+    // anew from there, so the time it was held is not made up.
+    void resume(int lastDrawn, Time now);
 
     double pace() const { return pace_; }
     bool paced() const { return pace_ > 0; }

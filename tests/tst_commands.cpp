@@ -221,10 +221,11 @@ void TestCommands::rightClickOutsideTheFieldsOpensTheMenu()
         texts << action->text();
         keys << action->shortcut().toString();
     }
-    QCOMPARE(texts, QStringList({"Run", "Stop", "Reset", "As fast as possible", "Real time", "Slow motion \u00d74",
-                                 "Slow motion \u00d710", "Sound (paced runs only)", "Save picture\u2026", "Save data\u2026",
-                                 "Quit"}));
-    QCOMPARE(keys, QStringList({"F5", "Esc", "Ctrl+R", "", "", "", "", "Ctrl+M", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+Q"}));
+    QCOMPARE(texts, QStringList({"Run", "Stop", "Reset", "Pause", "Step forward", "As fast as possible", "Real time",
+                                 "Slow motion \u00d74", "Slow motion \u00d710", "Sound (paced runs only)", "Envelope", "Examples",
+                                 "Save picture\u2026", "Save data\u2026", "Quit"}));
+    QCOMPARE(keys, QStringList({"F5", "Esc", "Ctrl+R", "Alt+K", "Alt+L", "", "", "", "", "Ctrl+M", "", "", "Ctrl+S", "Ctrl+Shift+S",
+                                "Ctrl+Q"}));
     QVERIFY(menuItem("As fast as possible")->isChecked());
 }
 

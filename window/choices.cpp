@@ -11,6 +11,7 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
 {
     connect(&commands_, &Commands::paceChosen, this, &Choices::choosePace);
     connect(&commands_, &Commands::soundChosen, this, &Choices::chooseSound);
+    connect(&commands_, &Commands::envelopeChosen, this, &Choices::chooseEnvelope);
     // Whether an output exists is asked when the menu opens, not at start.
     connect(&commands_, &Commands::menuOpening, this, &Choices::showSound);
     connect(&hearing_, &Hearing::lost, this, &Choices::showSound);
@@ -18,8 +19,10 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
     showSound();
 }
 
-void Choices::beginWith(double pace, bool sound)
+void Choices::beginWith(double pace, bool sound, bool envelope)
 {
+    envelope_ = envelope;
+    commands_.showEnvelope(envelope);
     clock_.setPace(pace);
     commands_.showPace(pace);
     hearing_.choose(sound);
@@ -42,6 +45,13 @@ void Choices::chooseSound(bool on)
         hearing_.prepare();
     rememberSound(on);
     showSound();
+}
+
+void Choices::chooseEnvelope(bool on)
+{
+    envelope_ = on;
+    commands_.showEnvelope(on);
+    rememberEnvelope(on);
 }
 
 void Choices::showSound()

@@ -6,7 +6,8 @@ class Commands;
 class Hearing;
 class RunClock;
 
-// What the teacher chose for runs: their pace and whether they are heard.
+// What the teacher chose for runs: their pace, whether they are heard, and
+// whether the envelope is drawn.
 // A choice from the menu takes effect at once, is shown there and is
 // remembered for the next start; the choices a start begins with are not
 // remembered.
@@ -16,10 +17,13 @@ class Choices : public QObject {
 public:
     Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent);
 
-    void beginWith(double pace, bool sound);
+    void beginWith(double pace, bool sound, bool envelope);
     // From the next step of a run in progress on.
     void choosePace(double pace);
     void chooseSound(bool on);
+    // From the next RUN or RESET on.
+    void chooseEnvelope(bool on);
+    bool envelope() const { return envelope_; }
 
 private:
     // The Sound item as things are; the output is looked for only where
@@ -29,4 +33,5 @@ private:
     RunClock& clock_;
     Hearing& hearing_;
     Commands& commands_;
+    bool envelope_ = false;
 };

@@ -1,5 +1,6 @@
 #include "window/commands.h"
 
+#include "sim/examples.h"
 #include "sim/pace.h"
 
 #include <QAction>
@@ -19,6 +20,12 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     addCommand("Run", Qt::Key_F5, &Commands::runAsked);
     addCommand("Stop", Qt::Key_Escape, &Commands::stopAsked);
     addCommand("Reset", Qt::CTRL | Qt::Key_R, &Commands::resetAsked);
+    // Alt+K and Alt+L, as in the best-known teaching simulations. Held down,
+    // Step forward repeats.
+    pause_ = addCommand("Pause", Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
+    step_ = addCommand("Step forward", Qt::ALT | Qt::Key_L, &Commands::stepAsked);
+    step_->setToolTip("0.02 s of the paused run, step by step");
+    showRun(false, false);
     menu_->addSeparator();
 
     paces_ = new QActionGroup(this);
@@ -36,6 +43,14 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     connect(sound_, &QAction::triggered, this, &Commands::soundChosen);
     window_.addAction(sound_);
     menu_->addAction(sound_);
+
+    envelope_ = new QAction("Envelope", this);
+    envelope_->setCheckable(true);
+    envelope_->setToolTip("The length of the sum's phasor, \u00b1, behind the sum against time, from the next RUN or RESET");
+    closeMenuOn(envelope_);
+    connect(envelope_, &QAction::triggered, this, &Commands::envelopeChosen);
+    menu_->addAction(envelope_);
+    addExamples();
     menu_->addSeparator();
 
     addCommand("Save picture\u2026", QKeySequence::Save, &Commands::savePictureAsked);
@@ -66,6 +81,20 @@ QAction* Commands::addCommand(const QString& text, const QKeySequence& key, void
     window_.addAction(action);
     menu_->addAction(action);
     return action;
+}
+
+void Commands::addExamples()
+{
+    QMenu* list = menu_->addMenu("Examples");
+    list->setToolTipsVisible(true);
+    int index = 0;
+    for (const Example& example : examples()) {
+        QAction* item = list->addAction(example.name);
+        item->setToolTip(example.lookFor);
+        closeMenuOn(item);
+        connect(item, &QAction::triggered, this, [this, index] { emit exampleChosen(index); });
+        ++index;
+    }
 }
 
 QAction* Commands::addPace(const QString& text, double pace)
@@ -124,4 +153,17 @@ void Commands::showSound(bool chosen, bool paced, const QString& noOutput)
 void Commands::enableSaveData(bool enabled)
 {
     saveData_->setEnabled(enabled);
+}
+
+void Commands::showRun(bool running, bool paused)
+{
+    pause_->setText(paused ? "Continue" : "Pause");
+    pause_->setToolTip(paused ? "Go on from here at the chosen pace" : "Hold the run between two steps");
+    pause_->setEnabled(running);
+    step_->setEnabled(paused);
+}
+
+void Commands::showEnvelope(bool on)
+{
+    envelope_->setChecked(on);
 }

@@ -34,6 +34,10 @@ public:
     void showSound(bool chosen, bool paced, const QString& noOutput);
     // Save data needs a run to save.
     void enableSaveData(bool enabled);
+    // Pause is offered while a run goes on and says Continue while it is
+    // paused; Step forward only then.
+    void showRun(bool running, bool paused);
+    void showEnvelope(bool on);
 
 signals:
     void runAsked();
@@ -44,12 +48,18 @@ signals:
     void soundChosen(bool on);
     void savePictureAsked();
     void saveDataAsked();
+    void pauseAsked();
+    void stepAsked();
+    void envelopeChosen(bool on);
+    // The example numbered index in the list of examples.
+    void exampleChosen(int index);
     // The menu is about to open: the moment to bring its state up to date.
     void menuOpening();
 
 private:
     QAction* addCommand(const QString& text, const QKeySequence& key, void (Commands::*asked)());
     QAction* addPace(const QString& text, double pace);
+    void addExamples();
     // Makes the action close the menu when it is triggered in any way.
     void closeMenuOn(QAction* action);
 
@@ -59,4 +69,7 @@ private:
     QAction* afterPaces_ = nullptr;
     QAction* sound_ = nullptr;
     QAction* saveData_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* step_ = nullptr;
+    QAction* envelope_ = nullptr;
 };

@@ -1,17 +1,21 @@
 #include "window/form1.h"
 
 #include "display/colours.h"
+#include "display/envelope.h"
 #include "display/graphs.h"
 #include "display/mapping.h"
 #include "display/plotpanel.h"
 #include "sim/pace.h"
+#include "sim/examples.h"
 #include "sim/period.h"
 #include "sim/record.h"
 #include "sim/step.h"
 #include "window/choices.h"
 #include "window/commands.h"
 #include "window/hearing.h"
+#include "window/readouts.h"
 #include "window/runclock.h"
+#include "window/runpause.h"
 #include "window/worksheet.h"
 
 #include <QApplication>
@@ -50,9 +54,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
     commands_ = new Commands(*this);
+    pause_ = new RunPause([this] { return Ending || StopFlag == -1; }, this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
-                          [this] { return Ending || StopFlag == -1; });
+                          [this] { return Ending || StopFlag == -1 || pause_->asked(); });
     hearing_ = new Hearing([this] { return Waves; }, this);
+    readouts_ = new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6},
+                             {[this] { return Waves; }, [this] { return markersAt_; }}, this);
     choices_ = new Choices(*clock_, *hearing_, *commands_, this);
     connectCommands();
     Form_Load();
@@ -193,6 +200,16 @@ void Form1::connectCommands()
         if (latestRun_ && !Ending)
             saveDataAs(*this, [this](const QString& path) { return saveData(path); });
     });
+    connect(commands_, &Commands::pauseAsked, this, [this] {
+        if (Ending)
+            return;
+        pause_->pauseOrContinue();
+        // A run waiting for its next step holds at once.
+        clock_->wake();
+    });
+    connect(commands_, &Commands::stepAsked, pause_, &RunPause::stepForward);
+    connect(pause_, &RunPause::changed, this, [this] { commands_->showRun(pause_->running(), pause_->paused()); });
+    connect(commands_, &Commands::exampleChosen, this, &Form1::showExample);
 }
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
@@ -204,9 +221,10 @@ void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
         fields[(wave - 1) * 3 + i]->setText(texts[i]);
 }
 
-void Form1::beginWith(double pace, bool sound)
+void Form1::beginWith(double pace, bool sound, bool envelope)
 {
-    choices_->beginWith(pace, sound);
+    choices_->beginWith(pace, sound, envelope);
+    drawEnvelopeIfChosen();
 }
 
 void Form1::choosePace(double pace)
@@ -311,6 +329,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // Closing ends every run together with the window.
     Ending = true;
     clock_->wake();
+    pause_->wakeAll();
     hearing_->silence();
     event->accept();
 }
@@ -328,6 +347,7 @@ void Form1::Command2_Click()
         return;
     StopFlag = -1;
     clock_->wake();
+    pause_->wake();
 }
 
 void Form1::Command3_Click()
@@ -342,6 +362,7 @@ void Form1::endProgram(int status)
     // Every run still on the stack returns at its next yield or wait.
     Ending = true;
     clock_->wake();
+    pause_->wakeAll();
     hearing_->silence();
     hide();
     QCoreApplication::exit(status);
@@ -354,7 +375,18 @@ void Form1::Command4_Click()
     if (!readFields(Waves))
         return;
     PrepareGraphs();
+    drawEnvelopeIfChosen();
     Command1->setFocus();
+}
+
+void Form1::showExample(int index)
+{
+    if (Ending || index < 0 || index >= int(examples().size()))
+        return;
+    const auto& texts = examples()[index].texts;
+    setWaveTexts(1, {texts[0], texts[1], texts[2]});
+    setWaveTexts(2, {texts[3], texts[4], texts[5]});
+    Command4_Click();
 }
 
 void Form1::RunAnimation()
@@ -370,9 +402,11 @@ void Form1::RunAnimation()
     Command2->repaint();
     Waves = read;
     showPeriod();
+    drawEnvelopeIfChosen();
     RunSteps steps(Waves);
     Pacer pacer = clock_->startRun();
     const int run = ++runsStarted_;
+    RunPause::Run going(*pause_);
     // Storage for every step, taken now so that recording one never allocates.
     const auto record = std::make_shared<RunRecord>();
     latestRun_ = record;
@@ -380,12 +414,27 @@ void Form1::RunAnimation()
     const Graphs drawing = graphs();
 
     while (!steps.finished()) {
-        if (clock_->keepsTime(pacer)) {
+        if (going.holds()) {
+            // Paused between two steps: what was drawn is shown, the sound
+            // fades, and the run sleeps until it is continued or stepped.
+            hearing_->endRun(run);
+            clock_->releaseDrawing();
+            going.hold();
+            if (Ending)
+                return;
+            if (StopFlag == -1)
+                break;
+            clock_->resume(pacer, steps.coming() - 1);
+        }
+        // The steps of a step forward are drawn at once and not heard.
+        if (!going.stepping() && clock_->keepsTime(pacer)) {
             clock_->waitForStep(pacer, steps.coming());
             if (Ending)
                 return;
             if (StopFlag == -1)
                 break;
+            if (going.holds())
+                continue;
             hearing_->follow(run, pacer, steps);
         }
         clock_->holdDrawing();
@@ -393,7 +442,9 @@ void Form1::RunAnimation()
         // changes them, but not the run's frequencies.
         const RunStep step = steps.advance(Waves);
         drawStep(drawing, step);
+        markersAt_ = step.at;
         record->add(step.drawn);
+        going.stepTaken();
         clock_->showFrameIfDue(pacer);
 
         // The one place other code runs during a run: repaints, and every
@@ -422,6 +473,13 @@ void Form1::showPeriod()
 void Form1::PrepareGraphs()
 {
     drawGraphPaper(graphs(), Waves);
+    markersAt_ = startPositions(Waves);
+}
+
+void Form1::drawEnvelopeIfChosen()
+{
+    if (choices_->envelope())
+        drawEnvelope(*Picture6, Waves);
 }
 
 bool Form1::readFields(WaveParameters& p)

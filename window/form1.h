@@ -20,7 +20,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class Readouts;
 class RunClock;
+class RunPause;
 class RunRecord;
 struct Graphs;
 
@@ -34,8 +36,9 @@ public:
 
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
-    // The pace and sound this start begins with; neither is remembered.
-    void beginWith(double pace, bool sound);
+    // The pace, sound and envelope this start begins with; none is
+    // remembered. The envelope is drawn at once on the fresh panels.
+    void beginWith(double pace, bool sound, bool envelope);
     // As a click on RUN.
     void pressRun();
     // Ends the program with status: runs return, sound fades, the event
@@ -86,6 +89,9 @@ private:
 
     void RunAnimation();
     void PrepareGraphs();
+    void drawEnvelopeIfChosen();
+    // Fills the fields with the example numbered index and does what RESET does.
+    void showExample(int index);
     // Reads the six fields into p, or refuses at the first field whose
     // number is too large, telling the user there; p is then unchanged.
     bool readFields(WaveParameters& p);
@@ -102,10 +108,15 @@ private:
     bool fittedToScreen_ = false;
     int runsStarted_ = 0;
     std::shared_ptr<RunRecord> latestRun_;
+    // Where the markers of the phasor panels are: at the start, or at the
+    // step drawn last.
+    Positions markersAt_;
     Commands* commands_ = nullptr;
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
+    RunPause* pause_ = nullptr;
+    Readouts* readouts_ = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

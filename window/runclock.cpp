@@ -95,6 +95,12 @@ void RunClock::wake()
         innermostWait_->quit();
 }
 
+void RunClock::resume(Pacer& pacer, int lastDrawn)
+{
+    pacer.resume(lastDrawn, now());
+    lastWake_ = now();
+}
+
 void RunClock::holdDrawing()
 {
     for (PlotPanel* panel : panels_)

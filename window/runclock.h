@@ -52,8 +52,11 @@ public:
     // where every command still acts at once, if it was not yet due; or
     // earlier, when the run is interrupted or is no longer paced.
     void waitForStep(Pacer& pacer, int step);
-    // A command that ends a wait: STOP, QUIT, closing.
+    // A command that ends a wait: STOP, QUIT, closing, Pause.
     void wake();
+    // A run held after lastDrawn goes on now, at the chosen pace, without
+    // making up the time it was held.
+    void resume(Pacer& pacer, int lastDrawn);
 
     // A run's drawing is held in the panels and shown once a frame has
     // passed, before the run sleeps, and when the run ends.

@@ -37,9 +37,10 @@ double paceIn(const QSettings& settings)
     return *pace;
 }
 
-bool soundIn(const QSettings& settings)
+// A choice that is on or off: anything but "true" is off.
+bool switchIn(const QSettings& settings, const char* key)
 {
-    const QString value = settings.value("sound").toString();
+    const QString value = settings.value(key).toString();
     if (settings.status() != QSettings::NoError || (value != "true" && value != "false" && !value.isEmpty()))
         return false;
     return value == "true";
@@ -50,7 +51,7 @@ bool soundIn(const QSettings& settings)
 Remembered remembered()
 {
     const auto settings = store();
-    return {paceIn(*settings), soundIn(*settings)};
+    return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope")};
 }
 
 double rememberedPace()
@@ -58,11 +59,25 @@ double rememberedPace()
     return paceIn(*store());
 }
 
-void rememberSound(bool on)
+namespace {
+
+void rememberSwitch(const char* key, bool on)
 {
     const auto settings = store();
-    settings->setValue("sound", on ? "true" : "false");
+    settings->setValue(key, on ? "true" : "false");
     settings->sync();
+}
+
+} // namespace
+
+void rememberSound(bool on)
+{
+    rememberSwitch("sound", on);
+}
+
+void rememberEnvelope(bool on)
+{
+    rememberSwitch("envelope", on);
 }
 
 void rememberPace(double pace)

@@ -6,10 +6,12 @@
 struct Remembered {
     double pace = 0;
     bool sound = false;
+    bool envelope = false;
 };
-// Both choices, from one reading of the file.
+// Every choice, from one reading of the file.
 Remembered remembered();
 
 double rememberedPace();
 void rememberPace(double pace);
 void rememberSound(bool on);
+void rememberEnvelope(bool on);

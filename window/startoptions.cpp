@@ -52,7 +52,8 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
                                        "Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
                                        "without waiting for it; then quit.",
                                        "FILE");
-    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound});
+    const QCommandLineOption envelope("envelope", "Draw the envelope of the sum (the length of its phasor) behind its trace.");
+    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -81,6 +82,7 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     }
     options.run = parser.isSet(run);
     options.sound = parser.isSet(sound);
+    options.envelope = parser.isSet(envelope);
     for (const auto& [option, target] : {std::pair {savePicture, &options.savePicture}, std::pair {saveData, &options.saveData},
                                          std::pair {saveSound, &options.saveSound}}) {
         if (!parser.isSet(option))

@@ -23,6 +23,9 @@ struct StartOptions {
     QString saveData;
     // Sound on for this start (or, once main has looked, remembered on).
     bool sound = false;
+    // The envelope drawn for this start (or, once main has looked,
+    // remembered on).
+    bool envelope = false;
     // Write the sound of the run of --run to this WAV file, then end.
     QString saveSound;
 };

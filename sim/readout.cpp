@@ -1,0 +1,67 @@
+#include "sim/readout.h"
+
+#include "sim/envelope.h"
+#include "sim/waves.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string readoutNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "\u2014";
+    char text[64];
+    if (std::fabs(value) < 1e9)
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    else
+        std::snprintf(text, sizeof text, "%.3g", value);
+    std::string result(text);
+    // A value that rounds to zero is shown as zero, not as "-0.00".
+    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos)
+        result.erase(0, 1);
+    return result;
+}
+
+double readoutTime(double t)
+{
+    return std::round(t * 100) / 100;
+}
+
+namespace {
+
+double valueAt(const WaveParameters& p, Trace trace, double t)
+{
+    const Positions at = positionsAt(p, angularFrequency(p.Freq1), angularFrequency(p.Freq2), t);
+    switch (trace) {
+    case Trace::Wave1:
+        return at.tip1.y;
+    case Trace::Wave2:
+        return at.tip2.y;
+    case Trace::Sum:
+        break;
+    }
+    return at.sum.y;
+}
+
+} // namespace
+
+std::string timeReadout(const WaveParameters& p, Trace trace, double t)
+{
+    std::string text = "t = " + readoutNumber(t) + " s   y = " + readoutNumber(valueAt(p, trace, t));
+    if (trace == Trace::Sum)
+        text += "   envelope " + readoutNumber(envelopeAt(p, t)) + "   beats " + readoutNumber(beatFrequency(p)) + " Hz";
+    return text;
+}
+
+std::string phasorReadout(const WaveParameters& p, Trace trace, const Positions& at)
+{
+    const PlanePoint tip = trace == Trace::Wave1 ? at.tip1 : trace == Trace::Wave2 ? at.tip2 : at.sum;
+    const double length = std::hypot(tip.x, tip.y);
+    const double degrees = std::atan2(tip.y, tip.x) * 360 / TwoPi;
+    std::string text = "length " + readoutNumber(length) + "   angle " + readoutNumber(degrees, 1) + "\u00b0";
+    if (trace == Trace::Sum) {
+        const double most = std::fabs(double(p.Amp1)) + std::fabs(double(p.Amp2));
+        text += "   " + (most > 0 ? readoutNumber(length / most) : std::string("\u2014")) + " of |a1| + |a2|";
+    }
+    return text;
+}

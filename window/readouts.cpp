@@ -1,0 +1,75 @@
+#include "window/readouts.h"
+
+#include "display/mapping.h"
+#include "display/plotpanel.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+Readouts::Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, Sources sources,
+                   QObject* parent)
+    : QObject(parent),
+      panels_ {{{phasors[0], Trace::Wave1, true}, {phasors[1], Trace::Wave2, true}, {phasors[2], Trace::Sum, true},
+                {timePanels[0], Trace::Wave1, false}, {timePanels[1], Trace::Wave2, false}, {timePanels[2], Trace::Sum, false}}},
+      sources_(std::move(sources))
+{
+    for (const Watched& watched : panels_) {
+        watched.panel->installEventFilter(this);
+        // Moves are needed to follow the pointer while the tooltip shows.
+        watched.panel->setMouseTracking(true);
+    }
+}
+
+const Readouts::Watched* Readouts::find(const QObject* object) const
+{
+    const auto found = std::find_if(panels_.begin(), panels_.end(), [object](const Watched& w) { return w.panel == object; });
+    return found == panels_.end() ? nullptr : &*found;
+}
+
+QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
+{
+    const Watched* watched = find(panel);
+    if (!watched)
+        return {};
+    const WaveParameters waves = sources_.waves();
+    if (watched->phasor)
+        return QString::fromStdString(phasorReadout(waves, watched->trace, sources_.markers()));
+    // The panel shows t = X / 10; beyond its edges the nearest edge is read.
+    const double X = std::clamp(panel->fromWidget(at).x(), TimeCoordinates.x1, TimeCoordinates.x2);
+    return QString::fromStdString(timeReadout(waves, watched->trace, readoutTime(X / 10)));
+}
+
+void Readouts::show(const Watched& watched, QPoint at, QPoint global) const
+{
+    const QString text = textAt(watched.panel, at);
+    QToolTip::showText(global, text, watched.panel);
+    watched.panel->setAccessibleDescription(text);
+}
+
+bool Readouts::eventFilter(QObject* watched, QEvent* event)
+{
+    const Watched* panel = find(watched);
+    if (!panel)
+        return false;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        show(*panel, help->pos(), help->globalPos());
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (QToolTip::isVisible()) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            show(*panel, move->position().toPoint(), move->globalPosition().toPoint());
+        }
+        return false;
+    case QEvent::Leave:
+        panel->panel->setAccessibleDescription(QString());
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sim/readout.h"
+#include "sim/waves.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class PlotPanel;
+class QPoint;
+
+// Values read off the panels under the pointer, as a tooltip and, while the
+// pointer is over a panel, as its accessible description. A time panel
+// gives the time under the pointer and its wave's value then, from the
+// formulas with the parameters of the last RUN or RESET; a phasor panel
+// gives the vector its marker shows.
+class Readouts : public QObject {
+    Q_OBJECT
+
+public:
+    struct Sources {
+        std::function<WaveParameters()> waves;  // as read at the last RUN or RESET
+        std::function<Positions()> markers;     // where the markers are now
+    };
+    // Panels in the order wave 1, wave 2, sum.
+    Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, Sources sources,
+             QObject* parent);
+
+    // The text over panel at a point of it (widget coordinates); empty for
+    // a panel that is not one of these.
+    QString textAt(const PlotPanel* panel, QPoint at) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Watched {
+        PlotPanel* panel;
+        Trace trace;
+        bool phasor;
+    };
+    const Watched* find(const QObject* object) const;
+    void show(const Watched& watched, QPoint at, QPoint global) const;
+
+    std::array<Watched, 6> panels_;
+    Sources sources_;
+};

@@ -1,0 +1,77 @@
+#include "window/runpause.h"
+
+#include <QEventLoop>
+
+RunPause::RunPause(std::function<bool()> interrupted, QObject* parent) : QObject(parent), interrupted_(std::move(interrupted)) {}
+
+RunPause::Run::Run(RunPause& pause) : pause_(pause), below_(pause.innermost_)
+{
+    pause_.innermost_ = this;
+    emit pause_.changed();
+}
+
+RunPause::Run::~Run()
+{
+    pause_.innermost_ = below_;
+    emit pause_.changed();
+}
+
+void RunPause::Run::stepTaken()
+{
+    if (state_ == State::Stepping && --stepsLeft_ <= 0)
+        state_ = State::Asked;
+}
+
+void RunPause::Run::hold()
+{
+    state_ = State::Held;
+    QEventLoop wait;
+    wait_ = &wait;
+    // Nothing here wakes the process: it sleeps until a command comes.
+    while (state_ == State::Held && !pause_.interrupted_())
+        wait.exec();
+    wait_ = nullptr;
+}
+
+bool RunPause::paused() const
+{
+    return innermost_ && innermost_->state_ != Run::State::Going;
+}
+
+bool RunPause::asked() const
+{
+    return innermost_ && innermost_->state_ == Run::State::Asked;
+}
+
+void RunPause::pauseOrContinue()
+{
+    if (!innermost_)
+        return;
+    Run& run = *innermost_;
+    run.state_ = run.state_ == Run::State::Going ? Run::State::Asked : Run::State::Going;
+    if (run.wait_)
+        run.wait_->quit();
+    emit changed();
+}
+
+void RunPause::stepForward()
+{
+    if (!innermost_ || innermost_->state_ != Run::State::Held)
+        return;
+    innermost_->state_ = Run::State::Stepping;
+    innermost_->stepsLeft_ = StepsPerStepForward;
+    innermost_->wait_->quit();
+}
+
+void RunPause::wake()
+{
+    if (innermost_ && innermost_->wait_)
+        innermost_->wait_->quit();
+}
+
+void RunPause::wakeAll()
+{
+    for (Run* run = innermost_; run; run = run->below_)
+        if (run->wait_)
+            run->wait_->quit();
+}
