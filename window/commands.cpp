@@ -22,8 +22,8 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     addCommand("Reset", Qt::CTRL | Qt::Key_R, &Commands::resetAsked);
     // Alt+K and Alt+L, as in the best-known teaching simulations. Held down,
     // Step forward repeats.
-    pause_ = addCommand("Pause", Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
-    step_ = addCommand("Step forward", Qt::ALT | Qt::Key_L, &Commands::stepAsked);
+    pause_ = addKeyedItem("Pause", Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
+    step_ = addKeyedItem("Step forward", Qt::ALT | Qt::Key_L, &Commands::stepAsked);
     step_->setToolTip("0.02 s of the paused run, step by step");
     showRun(false, false);
     menu_->addSeparator();
@@ -81,6 +81,29 @@ QAction* Commands::addCommand(const QString& text, const QKeySequence& key, void
     window_.addAction(action);
     menu_->addAction(action);
     return action;
+}
+
+QAction* Commands::addKeyedItem(const QString& text, const QKeySequence& key, void (Commands::*asked)())
+{
+    // A field takes Alt and a letter as the letter, and a disabled item
+    // lets its key through to it. So the item answers its key only while
+    // the menu has the focus, and a key of the window's own takes it
+    // everywhere else, whether the item is enabled or not.
+    auto* item = new QAction(text, this);
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WidgetShortcut);
+    closeMenuOn(item);
+    connect(item, &QAction::triggered, this, asked);
+    menu_->addAction(item);
+
+    auto* windowKey = new QAction(this);
+    windowKey->setShortcut(key);
+    connect(windowKey, &QAction::triggered, item, [item] {
+        if (item->isEnabled())
+            item->trigger();
+    });
+    window_.addAction(windowKey);
+    return item;
 }
 
 void Commands::addExamples()

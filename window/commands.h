@@ -58,6 +58,9 @@ signals:
 
 private:
     QAction* addCommand(const QString& text, const QKeySequence& key, void (Commands::*asked)());
+    // A menu item whose key acts only while it is enabled, yet is never
+    // typed into a field.
+    QAction* addKeyedItem(const QString& text, const QKeySequence& key, void (Commands::*asked)());
     QAction* addPace(const QString& text, double pace);
     void addExamples();
     // Makes the action close the menu when it is triggered in any way.

@@ -329,7 +329,6 @@ void Form1::closeEvent(QCloseEvent* event)
     // Closing ends every run together with the window.
     Ending = true;
     clock_->wake();
-    pause_->wakeAll();
     hearing_->silence();
     event->accept();
 }
@@ -347,7 +346,6 @@ void Form1::Command2_Click()
         return;
     StopFlag = -1;
     clock_->wake();
-    pause_->wake();
 }
 
 void Form1::Command3_Click()
@@ -362,7 +360,6 @@ void Form1::endProgram(int status)
     // Every run still on the stack returns at its next yield or wait.
     Ending = true;
     clock_->wake();
-    pause_->wakeAll();
     hearing_->silence();
     hide();
     QCoreApplication::exit(status);

@@ -37,8 +37,10 @@ QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
     const WaveParameters waves = sources_.waves();
     if (watched->phasor)
         return QString::fromStdString(phasorReadout(waves, watched->trace, sources_.markers()));
-    // The panel shows t = X / 10; beyond its edges the nearest edge is read.
-    const double X = std::clamp(panel->fromWidget(at).x(), TimeCoordinates.x1, TimeCoordinates.x2);
+    // The pointer is on a pixel, read at its centre. The panel shows
+    // t = X / 10; beyond its edges the nearest edge is read.
+    const QPointF centre = QPointF(at) + QPointF(0.5, 0.5);
+    const double X = std::clamp(panel->fromWidget(centre).x(), TimeCoordinates.x1, TimeCoordinates.x2);
     return QString::fromStdString(timeReadout(waves, watched->trace, readoutTime(X / 10)));
 }
 

@@ -1,5 +1,6 @@
 #include "window/runpause.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 RunPause::RunPause(std::function<bool()> interrupted, QObject* parent) : QObject(parent), interrupted_(std::move(interrupted)) {}
@@ -25,12 +26,9 @@ void RunPause::Run::stepTaken()
 void RunPause::Run::hold()
 {
     state_ = State::Held;
-    QEventLoop wait;
-    wait_ = &wait;
-    // Nothing here wakes the process: it sleeps until a command comes.
+    // No timer runs here: the process sleeps until something happens.
     while (state_ == State::Held && !pause_.interrupted_())
-        wait.exec();
-    wait_ = nullptr;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool RunPause::paused() const
@@ -49,8 +47,6 @@ void RunPause::pauseOrContinue()
         return;
     Run& run = *innermost_;
     run.state_ = run.state_ == Run::State::Going ? Run::State::Asked : Run::State::Going;
-    if (run.wait_)
-        run.wait_->quit();
     emit changed();
 }
 
@@ -60,18 +56,4 @@ void RunPause::stepForward()
         return;
     innermost_->state_ = Run::State::Stepping;
     innermost_->stepsLeft_ = StepsPerStepForward;
-    innermost_->wait_->quit();
-}
-
-void RunPause::wake()
-{
-    if (innermost_ && innermost_->wait_)
-        innermost_->wait_->quit();
-}
-
-void RunPause::wakeAll()
-{
-    for (Run* run = innermost_; run; run = run->below_)
-        if (run->wait_)
-            run->wait_->quit();
 }

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QEventLoop;
-
 // Holding a run between two of its steps for as long as a lesson needs:
 // Pause and Continue, and Step forward by a fixed slice of simulated time.
 // Runs nest; these act on the innermost, the one drawing, while the others
@@ -36,8 +34,9 @@ public:
         bool stepping() const { return state_ == State::Stepping; }
         // A step was drawn.
         void stepTaken();
-        // Waits in the event loop, where every command still acts, until
-        // the run is continued or stepped forward, or interrupted.
+        // Waits for events, and handles them, until the run is continued or
+        // stepped forward, or interrupted: every command still acts, and
+        // the one that ends the hold is among them.
         void hold();
 
     private:
@@ -48,7 +47,6 @@ public:
         Run* below_ = nullptr;
         State state_ = State::Going;
         int stepsLeft_ = 0;
-        QEventLoop* wait_ = nullptr;
     };
 
     // Whether a run goes on, and whether the innermost one is paused.
@@ -62,10 +60,6 @@ public:
     void pauseOrContinue();
     // A held run draws its next StepsPerStepForward steps and holds again.
     void stepForward();
-    // A held run looks whether it was interrupted: the innermost one (STOP),
-    // or all of them (the program ends).
-    void wake();
-    void wakeAll();
 
 signals:
     // Whether a run goes on or is paused changed.
