@@ -1,8 +1,10 @@
 #include "fuzz/inputs_check.h"
 
 #include "display/mapping.h"
+#include "sim/envelope.h"
 #include "sim/pace.h"
 #include "sim/period.h"
+#include "sim/readout.h"
 #include "sim/sound.h"
 #include "sim/step.h"
 #include "sim/waves.h"
@@ -137,6 +139,25 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
         sound.generate(p, samples);
         for (const std::int16_t sample : samples)
             v.require(sample >= -26214 && sample <= 26214, "sound below full scale");
+    }
+
+    // What the panels read under the pointer, and the envelope drawn.
+    for (const Trace trace : {Trace::Wave1, Trace::Wave2, Trace::Sum}) {
+        for (const std::string& text : {timeReadout(p, trace, 2.5), phasorReadout(p, trace, late)}) {
+            v.require(!text.empty() && text.size() < 120 && text.find('\n') == std::string::npos, "a readout is one short line");
+            v.require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, "a readout shows numbers");
+        }
+    }
+    for (const double at : {0.0, 2.5, 5.0}) {
+        const double height = envelopeAt(p, at);
+        v.require(std::isfinite(height) && height >= 0, "the envelope is a length");
+        // Where an angle is still known to a millionth of a radian after
+        // 5 s, the trace lies within the envelope.
+        const Positions sum = positionsAt(p, omega1, omega2, at);
+        if (std::fabs(p.Freq1) <= 1e4 && std::fabs(p.Freq2) <= 1e4 && std::fabs(p.Phase1) <= 1e4 && std::fabs(p.Phase2) <= 1e4)
+            v.require(std::fabs(sum.sum.y) <= height + 1e-9 * (std::fabs(p.Amp1) + std::fabs(p.Amp2)) + 1e-12,
+                      "the trace lies within the envelope");
+        requireSegmentInside(v, time, 10 * at, height, 10 * at + 0.01, -height);
     }
 
     requireSegmentInside(v, phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
