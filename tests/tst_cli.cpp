@@ -54,6 +54,7 @@ private slots:
     void refusedOptions();
     void worksheetCommandSavesPictureAndData();
     void pictureWithoutARunShowsTheEmptyGraphs();
+    void envelopeForOneStart();
     void unwritableFileEndsWithAReason();
     void soundOfARunAsWav();
     void withoutTheSoundLibraryARunGoesOnSilently();
@@ -64,7 +65,7 @@ void TestCommandLine::helpListsTheOptions()
     for (const char* help : {"--help", "-h"}) {
         const Outcome outcome = runProgram({help});
         QCOMPARE(outcome.code, 0);
-        for (const char* option : {"--pace", "--wave1", "--wave2", "--run", "--version"})
+        for (const char* option : {"--pace", "--wave1", "--wave2", "--run", "--envelope", "--version"})
             QVERIFY2(outcome.out.contains(option), option);
         QCOMPARE(outcome.err, QString());
     }
@@ -174,6 +175,25 @@ void TestCommandLine::pictureWithoutARunShowsTheEmptyGraphs()
     QCOMPARE(picture.size(), QSize(783, 566));
     QVERIFY(magentaInSumPhasor(picture).isEmpty());
     QCOMPARE(picture.pixelColor(SumPhasor.topLeft() + QPoint(20, 20)), QColor(255, 255, 0));
+}
+
+void TestCommandLine::envelopeForOneStart()
+{
+    // Drawn in the picture of a run with --envelope only, and not
+    // remembered for the next start.
+    QTemporaryDir out;
+    const QStringList beats = {"--wave1", "5,2.0,0", "--wave2", "5,2.2,0", "--run", "--save-picture"};
+    for (const bool envelope : {true, false}) {
+        const QString png = out.filePath(envelope ? "with.png" : "without.png");
+        const Outcome outcome = runProgram(beats + QStringList {png} + (envelope ? QStringList {"--envelope"} : QStringList {}));
+        QCOMPARE(outcome.code, 0);
+        const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+        int blue = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                blue += picture.pixelColor(x, y) == QColor(0, 64, 255);
+        QVERIFY2(envelope ? blue > 500 : blue == 0, qPrintable(QString::number(blue)));
+    }
 }
 
 void TestCommandLine::unwritableFileEndsWithAReason()

@@ -2,10 +2,14 @@
 // a period that is a number or a dash, and nothing drawn outside the panels.
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "sim/record.h"
+#include "sim/step.h"
 #include "window/form1.h"
 #include "support/formcontrols.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,6 +41,8 @@ private slots:
     void cleanup();
     void typedIntoTheFields_data();
     void typedIntoTheFields();
+    void lessonCommandsAbused_data();
+    void lessonCommandsAbused();
 
 private:
     QLineEdit* text(int n) { return form->findChild<QLineEdit*>(QString("Text%1").arg(n)); }
@@ -147,6 +153,99 @@ void TestHostile::typedIntoTheFields()
     QCOMPARE(outsideThePanels(), untouched);
     click(1);
     QCOMPARE(label8->text(), QString("5.00"));
+    QVERIFY(traceAt(*control<PlotPanel>(*form, "Picture3"), 49.5));
+}
+
+void TestHostile::lessonCommandsAbused_data()
+{
+    QTest::addColumn<QString>("abuse");
+    for (const char* abuse : {"pause spam", "step spam at the end of a run", "pause during a nested run",
+                              "huge amplitudes and an example while paused", "envelope of huge waves"})
+        QTest::newRow(abuse) << QString(abuse);
+}
+
+void TestHostile::lessonCommandsAbused()
+{
+    QFETCH(QString, abuse);
+
+    const QImage untouched = outsideThePanels();
+    auto pause = [this] { QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier); };
+    auto step = [this] { QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier); };
+    auto drawn = [this] { return form->latestRun() ? form->latestRun()->rows().size() : std::size_t(0); };
+    QAction* envelope = nullptr;
+    for (QAction* action : form->contextMenu()->actions())
+        if (action->text() == "Envelope")
+            envelope = action;
+    QVERIFY(envelope);
+
+    // Every turn of the event loop, in and out of runs, pauses held ones
+    // included, the abuse goes on.
+    int turn = 0;
+    QTimer everyTurn;
+    connect(&everyTurn, &QTimer::timeout, this, [&] {
+        ++turn;
+        if (abuse == "pause spam") {
+            if (turn < 400)
+                pause();
+            if (turn % 3 == 0)
+                step();
+        } else if (abuse == "step spam at the end of a run") {
+            if (drawn() == StepsPerRun - 30)
+                pause();
+            step();
+        } else if (abuse == "pause during a nested run") {
+            if (turn == 200) {
+                pause();
+                QTimer::singleShot(0, [&] {
+                    // The outer run is held; one inside it is paused too,
+                    // and both are continued one after the other.
+                    QTimer::singleShot(0, [&] {
+                        pause();
+                        QTimer::singleShot(20, [&] { pause(); });
+                    });
+                    click(1);
+                    pause();
+                });
+            }
+        } else if (abuse == "huge amplitudes and an example while paused") {
+            if (turn == 100) {
+                pause();
+                QTimer::singleShot(0, [&] {
+                    text(1)->setText("3e38");
+                    text(4)->setText("-3e38");
+                    click(4);
+                    // The first example.
+                    for (QAction* action : form->contextMenu()->actions())
+                        if (action->menu())
+                            action->menu()->actions().first()->trigger();
+                    step();
+                    pause();
+                });
+            }
+        } else if (turn == 1) {
+            envelope->trigger();
+            for (int n : {1, 4})
+                text(n)->setText("3e38");
+            text(2)->setText("1e30");
+            click(4);
+        }
+    });
+    everyTurn.start(0);
+    click(1);
+    everyTurn.stop();
+    if (envelope->isChecked())
+        envelope->trigger();
+
+    // Still answering: the defaults run to their end, nothing was drawn
+    // outside the panels.
+    const QStringList defaults = {"5", "2.6", "0", "5", "1.8", "0"};
+    for (int n = 1; n <= 6; ++n)
+        text(n)->setText(defaults[n - 1]);
+    click(4);
+    QCOMPARE(outsideThePanels(), untouched);
+    click(1);
+    QCOMPARE(form->findChild<QLabel*>("Label8")->text(), QString("5.00"));
+    QCOMPARE(drawn(), std::size_t(StepsPerRun));
     QVERIFY(traceAt(*control<PlotPanel>(*form, "Picture3"), 49.5));
 }
 

@@ -559,9 +559,9 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
     // For this start only: nothing was remembered.
     QVERIFY(!remembered().envelope);
     QVERIFY(::menuItem(*form, "Envelope")->isChecked());
-    QVERIFY(containsColour(picture(6)->raster(), Colours::Blue));
 
     run();
+    QVERIFY(containsColour(picture(6)->raster(), Colours::Blue));
     // Where the trace touches the envelope, at its crests, the trace is seen.
     PlotPanel& sum = *picture(6);
     int crestsSeen = 0;

@@ -224,7 +224,6 @@ void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
 void Form1::beginWith(double pace, bool sound, bool envelope)
 {
     choices_->beginWith(pace, sound, envelope);
-    drawEnvelopeIfChosen();
 }
 
 void Form1::choosePace(double pace)

@@ -37,7 +37,7 @@ public:
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
     // The pace, sound and envelope this start begins with; none is
-    // remembered. The envelope is drawn at once on the fresh panels.
+    // remembered.
     void beginWith(double pace, bool sound, bool envelope);
     // As a click on RUN.
     void pressRun();
