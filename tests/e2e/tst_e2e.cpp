@@ -40,6 +40,7 @@ private slots:
     void hammeredResetStopAndRunThenQuit();
     void realTimeRunFromTheCommandLineTakesTenSeconds();
     void stopDuringARealTimeRunAnswersAtOnce();
+    void pauseHoldsARealTimeRun();
     void desktopMatchesTheWindowToItsEntry();
     void noGraphicsDriverForAWindowTheProcessorDraws();
 
@@ -59,7 +60,8 @@ void TestEndToEnd::init()
     const QByteArray test = QTest::currentTestFunction();
     if (test == "desktopMatchesTheWindowToItsEntry")
         user->setEnvironment("WAYLAND_DEBUG", "client");
-    if (test == "realTimeRunFromTheCommandLineTakesTenSeconds" || test == "stopDuringARealTimeRunAnswersAtOnce")
+    if (test == "realTimeRunFromTheCommandLineTakesTenSeconds" || test == "stopDuringARealTimeRunAnswersAtOnce"
+        || test == "pauseHoldsARealTimeRun")
         arguments = QStringList {"--pace", "1", "--run"};
     startedAt.start();
     QVERIFY2(user->start(binary, arguments), "the window did not appear with its empty graphs");
@@ -216,6 +218,39 @@ void TestEndToEnd::stopDuringARealTimeRunAnswersAtOnce()
     // Still answering: a RESET clears the panels.
     user->clickReset();
     QTRY_COMPARE(countColour(user->grab(), QRect(sum.at(0.5, 10), sum.at(4.5, 1)), Black), 0);
+    user->clickQuit();
+    expectCleanExit();
+}
+
+void TestEndToEnd::pauseHoldsARealTimeRun()
+{
+    QTest::qWait(2000 - static_cast<int>(startedAt.elapsed()));
+    user->pressKeys("alt+k");
+    QElapsedTimer paused;
+    paused.start();
+    QImage held;
+    QVERIFY2(user->waitUntilStill(200, held, 5000) >= 0, "the drawing went on after Alt+K");
+    // A second later nothing has moved, neither a trace nor a marker.
+    QTest::qWait(1000);
+    const QImage later = user->grab();
+    for (int n = 1; n <= 6; ++n) {
+        const QRect interior = user->panel(n).interior;
+        QVERIFY2(held.copy(interior) == later.copy(interior), qPrintable(QString("Picture%1 changed while paused").arg(n)));
+    }
+    // Held near t = 2 s: the sum is drawn past 1 s, not past 3 s.
+    const ScreenPanel sum = user->panel(6);
+    QVERIFY(countColour(later, QRect(sum.at(10, 10), sum.at(15, 1)), Black) > 10);
+    QCOMPARE(countColour(later, QRect(sum.at(30, 10), sum.at(49.5, 1)), Black), 0);
+
+    user->pressKeys("alt+k");
+    const qint64 pause = paused.elapsed();
+    QImage shot;
+    QVERIFY2(user->waitForRunEnd(100, shot, 30000) >= 0, "the run did not end after Alt+K again");
+    const qint64 ended = startedAt.elapsed();
+    qInfo("paused for %lld ms; the run ended %lld ms after the program was started", static_cast<long long>(pause),
+          static_cast<long long>(ended));
+    // The pause is not made up: ten seconds of the run plus the pause.
+    QVERIFY2(ended >= 10000 + pause - 250, qPrintable(QString::number(ended)));
     user->clickQuit();
     expectCleanExit();
 }

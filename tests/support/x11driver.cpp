@@ -128,6 +128,14 @@ void X11Driver::click(QPoint button, int times)
              "--delay", "15", "1"});
 }
 
+void X11Driver::pressKeys(const QString& keys)
+{
+    // Without a window manager nobody gives a window the keyboard focus,
+    // so it is given here, as a click would under one.
+    const QPoint p = frame2_ + QPoint(400, 300);
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "windowfocus", window_, "key", keys});
+}
+
 void X11Driver::closeWindow()
 {
     xcb_connection_t* c = connection();

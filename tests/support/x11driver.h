@@ -50,6 +50,9 @@ public:
     void clickQuit() { click(Quit); }
     void clickReset() { click(Reset); }
     void clickStop() { click(Stop); }
+    // Presses keys, as xdotool names them ("alt+k"), with the pointer
+    // over the window so that it has the keyboard.
+    void pressKeys(const QString& keys);
     // Asks the window to close, as a window manager's close button does.
     void closeWindow();
 
