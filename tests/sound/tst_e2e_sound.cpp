@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -27,6 +28,7 @@ class TestSoundEndToEnd : public QObject {
 
 private slots:
     void beatsAreHeardInStepWithTheRun();
+    void pauseFadesTheSoundAndContinueBringsItBack();
     void withoutASoundServerTheRunGoesOnSilently();
 
 private:
@@ -99,6 +101,64 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     // The sound follows the drawing's clock, so it falls silent at the
     // simulated time the STOP came at, plus what was already on its way.
     QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+
+    expectCleanExit(user, 0);
+}
+
+void TestSoundEndToEnd::pauseFadesTheSoundAndContinueBringsItBack()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run under tests/sound/with-pulseaudio.sh");
+    X11Driver user;
+    QVERIFY(user.start(KORVANDEL_BINARY, {"--pace", "1", "--sound"}));
+    QProcess recorder;
+    recorder.start("parec", {"--device=korvandel_null.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                             "--latency-msec=10"});
+    QVERIFY(recorder.waitForStarted(5000));
+    QTest::qWait(700);
+
+    // Paused at 2.5 s, where the beats are loudest, for a second and a half.
+    user.clickRun();
+    QTest::qWait(2500);
+    user.pressKeys("alt+k");
+    QTest::qWait(1500);
+    user.pressKeys("alt+k");
+    QTest::qWait(1000);
+    user.clickStop();
+    QTest::qWait(500);
+    recorder.terminate();
+    QVERIFY(recorder.waitForFinished(5000));
+
+    // The recording holds what was played: the run, a silence where it was
+    // paused (a null sink's monitor gives nothing once nothing plays), and
+    // the run again.
+    const std::vector<std::int16_t> samples = samplesOf(recorder.readAllStandardOutput());
+    const int window = Rate / 1000;
+    const std::vector<double> loudness = rmsEnvelope(samples, window);
+    std::size_t longestStart = 0;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < loudness.size();) {
+        std::size_t j = i;
+        while (j < loudness.size() && loudness[j] < 0.005)
+            ++j;
+        if (j - i > longest && i > 0 && j < loudness.size()) {
+            longest = j - i;
+            longestStart = i;
+        }
+        i = j + 1;
+    }
+    QVERIFY2(longest >= 100, qPrintable(QString("the longest silence inside the run lasted %1 ms").arg(longest)));
+    // Before it the beats were loud, and they faded within a few ms.
+    QVERIFY2(longestStart > 1000, qPrintable(QString::number(longestStart)));
+    const double before = *std::max_element(loudness.begin() + std::ptrdiff_t(longestStart) - 60,
+                                            loudness.begin() + std::ptrdiff_t(longestStart) - 10);
+    qInfo("silent for %zu ms from %zu ms into the sound; loudness 10 to 60 ms before it %.3f of full scale", longest, longestStart,
+          before);
+    QVERIFY2(before > 0.1, qPrintable(QString::number(before)));
+    // And after it the sound came back for the second that followed.
+    std::size_t heardAfter = 0;
+    for (std::size_t i = longestStart + longest; i < loudness.size(); ++i)
+        heardAfter += loudness[i] >= 0.005;
+    QVERIFY2(heardAfter > 500, qPrintable(QString::number(heardAfter)));
 
     expectCleanExit(user, 0);
 }
