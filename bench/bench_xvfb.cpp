@@ -138,6 +138,43 @@ PacedRun pacedRun(const QString& pace, bool sound = false)
     return {static_cast<double>(seen), after.cpuMs - before.cpuMs, after.wakeUps - before.wakeUps};
 }
 
+// What the program uses over ten seconds: idle after start, or holding a
+// real-time run paused two seconds in (heard, when sound is on).
+struct Resting {
+    double cpuMs = -1;
+    double wakeUps = -1;
+};
+
+Resting restingFor10s(bool paused, bool sound = false)
+{
+    X11Driver user;
+    QStringList arguments {"--pace", "1"};
+    if (paused)
+        arguments << "--run";
+    if (sound)
+        arguments << "--sound";
+    if (!user.start(KORVANDEL_BINARY, arguments, 5))
+        return {};
+    if (paused) {
+        QTest::qWait(2000);
+        user.pressKeys("alt+k");
+    }
+    // Past the fade of the sound and the closing of its output.
+    QTest::qWait(1000);
+    const qint64 pid = user.process().processId();
+    const Usage before = usageOf(pid);
+    QTest::qWait(10000);
+    const Usage after = usageOf(pid);
+    user.clickQuit();
+    user.process().waitForFinished(5000);
+    return {after.cpuMs - before.cpuMs, after.wakeUps - before.wakeUps};
+}
+
+void restingRow(const QString& what, const Resting& resting)
+{
+    row(what + ", over 10 s", number(resting.cpuMs, 0) + " ms of CPU, " + number(resting.wakeUps / 10, 1) + " wake-ups a second");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -227,6 +264,13 @@ int main(int argc, char* argv[])
         row(QString("Run at pace %1, CPU time of the program").arg(pace),
             number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / simulatedMs, 1) + " % of a core)");
         row(QString("Run at pace %1, wake-ups of the program").arg(pace), number(1000 * paced.wakeUps / paced.wallMs, 0) + " a second");
+    }
+    // A paused run against an idle window: a class can stay paused for long.
+    if (!paces.isEmpty()) {
+        restingRow("Idle window after start", restingFor10s(false));
+        restingRow("Real-time run held by Pause", restingFor10s(true));
+        if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+            restingRow("Real-time run with sound held by Pause", restingFor10s(true, true));
     }
     // With a sound server to play to, the same paced runs heard.
     if (qEnvironmentVariableIsSet("PULSE_SERVER")) {
