@@ -3,6 +3,7 @@
 // sees) and without it (the floor: the run's own step and its drawing,
 // raster writes and marker moves). Heap allocations are counted by a
 // replaced global operator new.
+#include "display/envelope.h"
 #include "display/graphs.h"
 #include "display/plotpanel.h"
 #include "sim/step.h"
@@ -107,8 +108,27 @@ void defaultRunWithoutYield(benchmark::State& state)
     reportPerStep(state, allocated);
 }
 
+// The envelope drawn at RUN and RESET when it is chosen: 5000 samples, two
+// lines each, on the sum's time panel, shown together.
+void drawTheEnvelope(benchmark::State& state)
+{
+    Form1 form;
+    form.show();
+    settle();
+    PlotPanel* sum = form.findChild<PlotPanel*>("Picture6");
+    WaveParameters p;
+    ReadParameters({"5", "2.0", "0", "5", "2.2", "0"}, p);
+    for (auto _ : state) {
+        drawEnvelope(*sum, p);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(drawTheEnvelope)->Name("DrawEnvelope")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(defaultRunWithYield)->Name("DefaultRunWithYield")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(defaultRunWithoutYield)->Name("DefaultRunWithoutYield")->Unit(benchmark::kMillisecond)->Iterations(5);
 

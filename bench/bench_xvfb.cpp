@@ -299,6 +299,8 @@ int main(int argc, char* argv[])
                 const QString what = name.startsWith("DefaultRunWithYield") ? "with the yield" : "without the yield (floor)";
                 row("One animation step " + what + ", offscreen", number(b["step"].toDouble() * 1e6, 2) + " µs");
                 row("Heap allocations per step " + what, number(b["allocs/step"].toDouble(), 2));
+            } else if (name.startsWith("DrawEnvelope")) {
+                row("Drawing the envelope at RUN or RESET, offscreen", number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
             } else if (name.startsWith("RunSteps")) {
                 row("One step's arithmetic, without drawing", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
