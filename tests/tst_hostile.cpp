@@ -20,19 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-bool containsColour(const QImage& image, const QColor& colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
-}
-
-} // namespace
-
 class TestHostile : public QObject {
     Q_OBJECT
 

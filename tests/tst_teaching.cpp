@@ -58,15 +58,6 @@ void later(int ms, std::function<void()> action)
     QTimer::singleShot(ms, std::move(action));
 }
 
-bool containsColour(const QImage& image, const QColor& colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
-}
-
 // Whether some magenta point of a phasor panel lies farther than r from the centre.
 bool magentaBeyond(const PlotPanel& panel, double r)
 {

@@ -32,6 +32,9 @@ private slots:
     void withoutASoundServerTheRunGoesOnSilently();
 
 private:
+    // Starts the program in real time with sound, and a recording of what
+    // the sound server plays.
+    void startListening(X11Driver& user, QProcess& recorder);
     void expectCleanExit(X11Driver& user, int allowedLines);
 };
 
@@ -46,17 +49,23 @@ void TestSoundEndToEnd::expectCleanExit(X11Driver& user, int allowedLines)
     QVERIFY2(err.count('\n') <= allowedLines, qPrintable(err));
 }
 
-void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
+void TestSoundEndToEnd::startListening(X11Driver& user, QProcess& recorder)
 {
     QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run under tests/sound/with-pulseaudio.sh");
-    X11Driver user;
     QVERIFY(user.start(KORVANDEL_BINARY, {"--pace", "1", "--sound"}));
-
-    QProcess recorder;
     recorder.start("parec", {"--device=korvandel_null.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
                              "--latency-msec=10"});
     QVERIFY(recorder.waitForStarted(5000));
     QTest::qWait(700);
+}
+
+void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
+{
+    X11Driver user;
+    QProcess recorder;
+    startListening(user, recorder);
+    if (QTest::currentTestFailed())
+        return;
 
     QElapsedTimer clock;
     clock.start();
@@ -107,14 +116,11 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 
 void TestSoundEndToEnd::pauseFadesTheSoundAndContinueBringsItBack()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run under tests/sound/with-pulseaudio.sh");
     X11Driver user;
-    QVERIFY(user.start(KORVANDEL_BINARY, {"--pace", "1", "--sound"}));
     QProcess recorder;
-    recorder.start("parec", {"--device=korvandel_null.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
-                             "--latency-msec=10"});
-    QVERIFY(recorder.waitForStarted(5000));
-    QTest::qWait(700);
+    startListening(user, recorder);
+    if (QTest::currentTestFailed())
+        return;
 
     // Paused at 2.5 s, where the beats are loudest, for a second and a half.
     user.clickRun();

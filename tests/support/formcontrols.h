@@ -51,3 +51,12 @@ inline bool traceAt(const PlotPanel& panel, double X)
             return true;
     return false;
 }
+
+inline bool containsColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
