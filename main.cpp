@@ -1,6 +1,7 @@
 #include "sim/pace.h"
 #include "window/commandlinestart.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/programname.h"
 #include "window/settings.h"
 #include "window/startoptions.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[])
     // The Wayland app id, which a desktop matches to the menu entry.
     QGuiApplication::setDesktopFileName("org.korvandel.korvandel");
 
+    // The language first, so that --help and every message speak it.
+    const Remembered choices = remembered();
+    useLanguage(choices.language);
     const auto commandLine = readCommandLine(QApplication::arguments());
     if (const auto* early = std::get_if<EarlyExit>(&commandLine)) {
         std::fputs(qPrintable(early->text), early->toStandardOutput ? stdout : stderr);
@@ -53,12 +57,12 @@ int main(int argc, char* argv[])
     }
     // What the command line leaves open comes from the remembered choices.
     StartOptions options = std::get<StartOptions>(commandLine);
-    const Remembered choices = remembered();
+    options.language = choices.language;
     options.sound = options.sound || choices.sound;
     options.envelope = options.envelope || choices.envelope;
     const double pace = options.pace.value_or(choices.pace);
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
-        tellStandardError("--save-sound needs a pace (--pace): a run as fast as possible makes no sound.");
+        tellStandardError(QCoreApplication::translate("StartOptions", "--save-sound needs a pace (--pace): a run as fast as possible makes no sound."));
         return 2;
     }
 

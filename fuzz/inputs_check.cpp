@@ -143,8 +143,12 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
 
     // What the panels read under the pointer, and the envelope drawn.
     for (const Trace trace : {Trace::Wave1, Trace::Wave2, Trace::Sum}) {
-        for (const std::string& text : {timeReadout(p, trace, 2.5), phasorReadout(p, trace, late)}) {
-            v.require(!text.empty() && text.size() < 120 && text.find('\n') == std::string::npos, "a readout is one short line");
+        const TimeReading time = timeReading(p, trace, 2.5);
+        const PhasorReading phasor = phasorReading(p, trace, late);
+        v.require(std::isfinite(time.y) && std::isfinite(phasor.length), "a readout's value is a number");
+        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.ofMost}) {
+            const std::string text = readoutNumber(value);
+            v.require(!text.empty() && text.size() < 16, "a readout's number is short");
             v.require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, "a readout shows numbers");
         }
     }

@@ -45,23 +45,15 @@ double valueAt(const WaveParameters& p, Trace trace, double t)
 
 } // namespace
 
-std::string timeReadout(const WaveParameters& p, Trace trace, double t)
+TimeReading timeReading(const WaveParameters& p, Trace trace, double t)
 {
-    std::string text = "t = " + readoutNumber(t) + " s   y = " + readoutNumber(valueAt(p, trace, t));
-    if (trace == Trace::Sum)
-        text += "   envelope " + readoutNumber(envelopeAt(p, t)) + "   beats " + readoutNumber(beatFrequency(p)) + " Hz";
-    return text;
+    return {t, valueAt(p, trace, t), envelopeAt(p, t), beatFrequency(p)};
 }
 
-std::string phasorReadout(const WaveParameters& p, Trace trace, const Positions& at)
+PhasorReading phasorReading(const WaveParameters& p, Trace trace, const Positions& at)
 {
     const PlanePoint tip = trace == Trace::Wave1 ? at.tip1 : trace == Trace::Wave2 ? at.tip2 : at.sum;
     const double length = std::hypot(tip.x, tip.y);
-    const double degrees = std::atan2(tip.y, tip.x) * 360 / TwoPi;
-    std::string text = "length " + readoutNumber(length) + "   angle " + readoutNumber(degrees, 1) + "\u00b0";
-    if (trace == Trace::Sum) {
-        const double most = std::fabs(double(p.Amp1)) + std::fabs(double(p.Amp2));
-        text += "   " + (most > 0 ? readoutNumber(length / most) : std::string("\u2014")) + " of |a1| + |a2|";
-    }
-    return text;
+    const double most = std::fabs(double(p.Amp1)) + std::fabs(double(p.Amp2));
+    return {length, std::atan2(tip.y, tip.x) * 360 / TwoPi, most > 0 ? length / most : std::nan("")};
 }

@@ -21,11 +21,17 @@ struct Outcome {
     QString err;
 };
 
-Outcome runProgram(const QStringList& arguments, const QString& binary = KORVANDEL_BINARY)
+// In the C locale unless a language is given, so that its texts are the
+// program's own English.
+Outcome runProgram(const QStringList& arguments, const QString& binary = KORVANDEL_BINARY, const QString& language = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", "C");
+    environment.insert("LANGUAGE", language);
     // A home of its own: no remembered settings, and no warning about a
     // missing runtime folder on stderr, which is read here.
     static QTemporaryDir home;
@@ -50,6 +56,8 @@ class TestCommandLine : public QObject {
 private slots:
     void helpListsTheOptions();
     void versionIsTheProjects();
+    void theDesktopsLanguageIsSpoken_data();
+    void theDesktopsLanguageIsSpoken();
     void refusedOptions_data();
     void refusedOptions();
     void worksheetCommandSavesPictureAndData();
@@ -76,6 +84,33 @@ void TestCommandLine::versionIsTheProjects()
     const Outcome outcome = runProgram({"--version"});
     QCOMPARE(outcome.code, 0);
     QCOMPARE(outcome.out, QString("korvandel " KORVANDEL_VERSION "\n"));
+}
+
+void TestCommandLine::theDesktopsLanguageIsSpoken_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("none: the C locale") << QString() << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
+    QTest::newRow("German") << "de" << "Zwei harmonische Schwingungen" << "Unerwartetes Argument 'x'.";
+    QTest::newRow("the first the program has") << "sv:fr:de" << "Deux oscillations harmoniques" << "Argument inattendu 'x'.";
+    QTest::newRow("Brazilian") << "pt_BR" << QString::fromUtf8("Duas oscilações harmônicas") << "Argumento inesperado 'x'.";
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("两个简谐振动") << QString::fromUtf8("意外的参数“x”。");
+    QTest::newRow("English before German") << "en:de" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
+    QTest::newRow("one the program lacks") << "sv" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
+}
+
+void TestCommandLine::theDesktopsLanguageIsSpoken()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, description);
+    QFETCH(QString, refusal);
+    const Outcome help = runProgram({"--help"}, KORVANDEL_BINARY, language);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(description), qPrintable(help.out));
+    const Outcome refused = runProgram({"x"}, KORVANDEL_BINARY, language);
+    QCOMPARE(refused.code, 2);
+    QCOMPARE(refused.err, "korvandel: " + refusal + "\n");
 }
 
 void TestCommandLine::refusedOptions_data()

@@ -117,15 +117,18 @@ void TestReadout::readoutsOfHostileWaves_data()
 
 void TestReadout::readoutsOfHostileWaves()
 {
-    // One line each, whatever the waves: a number or a dash in every place.
+    // A short number or a dash in every place, whatever the waves.
     QFETCH(WaveParameters, p);
     const Positions at = positionsAt(p, angularFrequency(p.Freq1), angularFrequency(p.Freq2), 1.5);
     for (Trace trace : {Trace::Wave1, Trace::Wave2, Trace::Sum}) {
-        for (const std::string& text : {timeReadout(p, trace, 2.5), phasorReadout(p, trace, at)}) {
-            QVERIFY(!text.empty() && text.size() < 120);
-            QVERIFY(text.find('\n') == std::string::npos);
+        const TimeReading time = timeReading(p, trace, 2.5);
+        const PhasorReading phasor = phasorReading(p, trace, at);
+        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.ofMost}) {
+            const std::string text = readoutNumber(value);
+            QVERIFY2(!text.empty() && text.size() < 16, text.c_str());
             QVERIFY2(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, text.c_str());
         }
+        QVERIFY(std::isfinite(time.y) && std::isfinite(phasor.length));
     }
     QVERIFY(std::isfinite(envelopeAt(p, 2.5)));
 }

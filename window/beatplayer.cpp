@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
@@ -98,11 +99,11 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : source_(std::mak
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
-        reason_ = "no sound output was found";
+        reason_ = QCoreApplication::translate("Sound", "no sound output was found");
         return;
     }
     if (!output.isFormatSupported(soundFormat())) {
-        reason_ = "the sound output cannot play 48 kHz mono";
+        reason_ = QCoreApplication::translate("Sound", "the sound output cannot play 48 kHz mono");
         return;
     }
     sink_ = std::make_unique<QAudioSink>(output, soundFormat());
@@ -176,7 +177,7 @@ void BeatPlayer::onStateChanged()
         return;
     // The output went away (a server stopped, a device unplugged): silence
     // from now on, said once.
-    reason_ = "the sound output went away";
+    reason_ = QCoreApplication::translate("Sound", "the sound output went away");
     source_->end();
     feeder_.stop();
     sink_->disconnect(this);

@@ -3,6 +3,7 @@
 #include "sim/pace.h"
 #include "window/commands.h"
 #include "window/hearing.h"
+#include "window/language.h"
 #include "window/runclock.h"
 #include "window/settings.h"
 
@@ -12,6 +13,7 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
     connect(&commands_, &Commands::paceChosen, this, &Choices::choosePace);
     connect(&commands_, &Commands::soundChosen, this, &Choices::chooseSound);
     connect(&commands_, &Commands::envelopeChosen, this, &Choices::chooseEnvelope);
+    connect(&commands_, &Commands::languageChosen, this, &Choices::chooseLanguage);
     // Whether an output exists is asked when the menu opens, not at start.
     connect(&commands_, &Commands::menuOpening, this, &Choices::showSound);
     connect(&hearing_, &Hearing::lost, this, &Choices::showSound);
@@ -19,8 +21,9 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
     showSound();
 }
 
-void Choices::beginWith(double pace, bool sound, bool envelope)
+void Choices::beginWith(double pace, bool sound, bool envelope, const QString& language)
 {
+    commands_.showLanguage(language);
     envelope_ = envelope;
     commands_.showEnvelope(envelope);
     clock_.setPace(pace);
@@ -52,6 +55,13 @@ void Choices::chooseEnvelope(bool on)
     envelope_ = on;
     commands_.showEnvelope(on);
     rememberEnvelope(on);
+}
+
+void Choices::chooseLanguage(const QString& choice)
+{
+    useLanguage(choice);
+    commands_.showLanguage(choice);
+    rememberLanguage(choice);
 }
 
 void Choices::showSound()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class Commands;
 class Hearing;
@@ -17,13 +18,17 @@ class Choices : public QObject {
 public:
     Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent);
 
-    void beginWith(double pace, bool sound, bool envelope);
+    void beginWith(double pace, bool sound, bool envelope, const QString& language);
     // From the next step of a run in progress on.
     void choosePace(double pace);
     void chooseSound(bool on);
     // From the next RUN or RESET on.
     void chooseEnvelope(bool on);
     bool envelope() const { return envelope_; }
+    // "" follows the desktop; at once, and remembered.
+    void chooseLanguage(const QString& choice);
+    // The Sound item's texts again, in the language now spoken.
+    void retranslate() { showSound(); }
 
 private:
     // The Sound item as things are; the output is looked for only where

@@ -8,7 +8,7 @@
 CommandLineStart::CommandLineStart(const StartOptions& options, double pace, Form1& form)
     : QObject(&form), options_(options), form_(form)
 {
-    form_.beginWith(pace, options_.sound, options_.envelope);
+    form_.beginWith(pace, options_.sound, options_.envelope, options_.language);
     if (options_.wave1)
         form_.setWaveTexts(1, *options_.wave1);
     if (options_.wave2)

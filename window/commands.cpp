@@ -2,9 +2,11 @@
 
 #include "sim/examples.h"
 #include "sim/pace.h"
+#include "window/language.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -17,26 +19,22 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     menu_->setToolTipsVisible(true);
     connect(menu_, &QMenu::aboutToShow, this, &Commands::menuOpening);
 
-    addCommand("Run", Qt::Key_F5, &Commands::runAsked);
-    addCommand("Stop", Qt::Key_Escape, &Commands::stopAsked);
-    addCommand("Reset", Qt::CTRL | Qt::Key_R, &Commands::resetAsked);
+    run_ = addCommand(Qt::Key_F5, &Commands::runAsked);
+    stop_ = addCommand(Qt::Key_Escape, &Commands::stopAsked);
+    reset_ = addCommand(Qt::CTRL | Qt::Key_R, &Commands::resetAsked);
     // Alt+K and Alt+L, as in the best-known teaching simulations. Held down,
     // Step forward repeats.
-    pause_ = addKeyedItem("Pause", Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
-    step_ = addKeyedItem("Step forward", Qt::ALT | Qt::Key_L, &Commands::stepAsked);
-    step_->setToolTip("0.02 s of the paused run, step by step");
-    showRun(false, false);
+    pause_ = addKeyedItem(Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
+    step_ = addKeyedItem(Qt::ALT | Qt::Key_L, &Commands::stepAsked);
     menu_->addSeparator();
 
     paces_ = new QActionGroup(this);
     paces_->setExclusive(true);
-    const std::pair<const char*, double> choices[] = {
-        {"As fast as possible", AsFastAsPossible}, {"Real time", RealTime}, {"Slow motion \u00d74", 0.25}, {"Slow motion \u00d710", 0.1}};
-    for (const auto& [text, pace] : choices)
-        menu_->addAction(addPace(QString::fromUtf8(text), pace));
+    for (const double pace : {AsFastAsPossible, RealTime, 0.25, 0.1})
+        menu_->addAction(addPace(pace));
     afterPaces_ = menu_->addSeparator();
 
-    sound_ = new QAction("Sound", this);
+    sound_ = new QAction(this);
     sound_->setShortcut(Qt::CTRL | Qt::Key_M);
     sound_->setCheckable(true);
     closeMenuOn(sound_);
@@ -44,21 +42,21 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     window_.addAction(sound_);
     menu_->addAction(sound_);
 
-    envelope_ = new QAction("Envelope", this);
+    envelope_ = new QAction(this);
     envelope_->setCheckable(true);
-    envelope_->setToolTip("The length of the sum's phasor, \u00b1, behind the sum against time, from the next RUN or RESET");
     closeMenuOn(envelope_);
     connect(envelope_, &QAction::triggered, this, &Commands::envelopeChosen);
     menu_->addAction(envelope_);
     addExamples();
+    addLanguages();
     menu_->addSeparator();
 
-    addCommand("Save picture\u2026", QKeySequence::Save, &Commands::savePictureAsked);
-    saveData_ = addCommand("Save data\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Commands::saveDataAsked);
+    savePicture_ = addCommand(QKeySequence::Save, &Commands::savePictureAsked);
+    saveData_ = addCommand(Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Commands::saveDataAsked);
     // Nothing to save before the first run.
     saveData_->setEnabled(false);
     menu_->addSeparator();
-    addCommand("Quit", Qt::CTRL | Qt::Key_Q, &Commands::quitAsked);
+    quit_ = addCommand(Qt::CTRL | Qt::Key_Q, &Commands::quitAsked);
 
     // The menu from the keyboard, by either of the usual keys.
     auto* menuKey = new QAction(this);
@@ -68,11 +66,52 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
         popUp(focus->mapToGlobal(focus->rect().center()));
     });
     window_.addAction(menuKey);
+    retranslate();
 }
 
-QAction* Commands::addCommand(const QString& text, const QKeySequence& key, void (Commands::*asked)())
+void Commands::retranslate()
 {
-    auto* action = new QAction(text, this);
+    run_->setText(tr("Run"));
+    stop_->setText(tr("Stop"));
+    reset_->setText(tr("Reset"));
+    step_->setText(tr("Step forward"));
+    step_->setToolTip(tr("0.02 s of the paused run, step by step"));
+    for (QAction* choice : paces_->actions())
+        choice->setText(paceName(choice->data().toDouble()));
+    envelope_->setText(tr("Envelope"));
+    envelope_->setToolTip(tr("The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"));
+    examples_->setTitle(tr("Examples"));
+    const auto list = examples();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        QAction* item = examples_->actions().value(int(i));
+        item->setText(QCoreApplication::translate("Examples", list[i].name));
+        item->setToolTip(QCoreApplication::translate("Examples", list[i].lookFor));
+    }
+    languages_->setTitle(tr("Language"));
+    systemLanguage_->setText(tr("As the desktop"));
+    savePicture_->setText(tr("Save picture…"));
+    saveData_->setText(tr("Save data…"));
+    quit_->setText(tr("Quit"));
+    showRun(running_, paused_);
+    showSound(sound_->isChecked(), soundPaced_, soundMissing_);
+}
+
+QString Commands::paceName(double pace)
+{
+    if (pace == AsFastAsPossible)
+        return tr("As fast as possible");
+    if (pace == RealTime)
+        return tr("Real time");
+    if (pace == 0.25)
+        return tr("Slow motion ×4");
+    if (pace == 0.1)
+        return tr("Slow motion ×10");
+    return tr("%1 × real time").arg(pace);
+}
+
+QAction* Commands::addCommand(const QKeySequence& key, void (Commands::*asked)())
+{
+    auto* action = new QAction(this);
     action->setShortcut(key);
     closeMenuOn(action);
     connect(action, &QAction::triggered, this, asked);
@@ -83,13 +122,13 @@ QAction* Commands::addCommand(const QString& text, const QKeySequence& key, void
     return action;
 }
 
-QAction* Commands::addKeyedItem(const QString& text, const QKeySequence& key, void (Commands::*asked)())
+QAction* Commands::addKeyedItem(const QKeySequence& key, void (Commands::*asked)())
 {
     // A field takes Alt and a letter as the letter, and a disabled item
     // lets its key through to it. So the item answers its key only while
     // the menu has the focus, and a key of the window's own takes it
     // everywhere else, whether the item is enabled or not.
-    auto* item = new QAction(text, this);
+    auto* item = new QAction(this);
     item->setShortcut(key);
     item->setShortcutContext(Qt::WidgetShortcut);
     closeMenuOn(item);
@@ -108,21 +147,42 @@ QAction* Commands::addKeyedItem(const QString& text, const QKeySequence& key, vo
 
 void Commands::addExamples()
 {
-    QMenu* list = menu_->addMenu("Examples");
-    list->setToolTipsVisible(true);
+    examples_ = menu_->addMenu(QString());
+    examples_->setToolTipsVisible(true);
     int index = 0;
-    for (const Example& example : examples()) {
-        QAction* item = list->addAction(example.name);
-        item->setToolTip(example.lookFor);
+    for ([[maybe_unused]] const Example& example : examples()) {
+        QAction* item = examples_->addAction(QString());
         closeMenuOn(item);
         connect(item, &QAction::triggered, this, [this, index] { emit exampleChosen(index); });
         ++index;
     }
 }
 
-QAction* Commands::addPace(const QString& text, double pace)
+void Commands::addLanguages()
 {
-    QAction* choice = paces_->addAction(text);
+    languages_ = menu_->addMenu(QString());
+    languages_->setObjectName("languages");
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    auto add = [&](const QString& code, const QString& name) {
+        QAction* item = languages_->addAction(name);
+        item->setCheckable(true);
+        item->setData(code);
+        group->addAction(item);
+        closeMenuOn(item);
+        connect(item, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+        return item;
+    };
+    systemLanguage_ = add(QString(), QString());
+    languages_->addSeparator();
+    // Each in its own name, so that anyone finds theirs.
+    for (const OfferedLanguage& language : offeredLanguages())
+        add(language.code, QString::fromUtf8(language.ownName));
+}
+
+QAction* Commands::addPace(double pace)
+{
+    QAction* choice = paces_->addAction(paceName(pace));
     choice->setCheckable(true);
     choice->setData(pace);
     closeMenuOn(choice);
@@ -154,7 +214,7 @@ void Commands::showPace(double pace)
         if (choice->data().toDouble() == pace)
             match = choice;
     if (!match) {
-        match = addPace(QString("%1 \u00d7 real time").arg(pace), pace);
+        match = addPace(pace);
         menu_->insertAction(afterPaces_, match);
     }
     match->setChecked(true);
@@ -162,15 +222,17 @@ void Commands::showPace(double pace)
 
 void Commands::showSound(bool chosen, bool paced, const QString& noOutput)
 {
+    soundPaced_ = paced;
+    soundMissing_ = noOutput;
     QString why;
     if (!paced)
-        why = "Sound is heard in paced runs only: choose Real time or Slow motion.";
+        why = tr("Sound is heard in paced runs only: choose Real time or Slow motion.");
     else if (!noOutput.isEmpty())
-        why = "No sound: " + noOutput + ".";
+        why = tr("No sound: %1.").arg(noOutput);
     sound_->setChecked(chosen);
     sound_->setEnabled(why.isEmpty());
-    sound_->setToolTip(why.isEmpty() ? QString("Hear the sum of the waves") : why);
-    sound_->setText(!paced ? "Sound (paced runs only)" : why.isEmpty() ? "Sound" : "Sound (no output)");
+    sound_->setToolTip(why.isEmpty() ? tr("Hear the sum of the waves") : why);
+    sound_->setText(!paced ? tr("Sound (paced runs only)") : why.isEmpty() ? tr("Sound") : tr("Sound (no output)"));
 }
 
 void Commands::enableSaveData(bool enabled)
@@ -180,8 +242,10 @@ void Commands::enableSaveData(bool enabled)
 
 void Commands::showRun(bool running, bool paused)
 {
-    pause_->setText(paused ? "Continue" : "Pause");
-    pause_->setToolTip(paused ? "Go on from here at the chosen pace" : "Hold the run between two steps");
+    running_ = running;
+    paused_ = paused;
+    pause_->setText(paused ? tr("Continue") : tr("Pause"));
+    pause_->setToolTip(paused ? tr("Go on from here at the chosen pace") : tr("Hold the run between two steps"));
     pause_->setEnabled(running);
     step_->setEnabled(paused);
 }
@@ -189,4 +253,11 @@ void Commands::showRun(bool running, bool paused)
 void Commands::showEnvelope(bool on)
 {
     envelope_->setChecked(on);
+}
+
+void Commands::showLanguage(const QString& choice)
+{
+    for (QAction* item : languages_->actions())
+        if (!item->isSeparator() && item->data().toString() == choice)
+            item->setChecked(true);
 }

@@ -2,12 +2,12 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 class QAction;
 class QActionGroup;
 class QKeySequence;
 class QMenu;
-class QString;
 class QWidget;
 
 // Every command of the window as a QAction, with its shortcut, and the
@@ -38,6 +38,10 @@ public:
     // paused; Step forward only then.
     void showRun(bool running, bool paused);
     void showEnvelope(bool on);
+    // Checks the item of the language chosen ("" for the desktop's).
+    void showLanguage(const QString& choice);
+    // Every text in the language now spoken.
+    void retranslate();
 
 signals:
     void runAsked();
@@ -53,16 +57,20 @@ signals:
     void envelopeChosen(bool on);
     // The example numbered index in the list of examples.
     void exampleChosen(int index);
+    // A language code, or "" for the desktop's.
+    void languageChosen(const QString& choice);
     // The menu is about to open: the moment to bring its state up to date.
     void menuOpening();
 
 private:
-    QAction* addCommand(const QString& text, const QKeySequence& key, void (Commands::*asked)());
+    QAction* addCommand(const QKeySequence& key, void (Commands::*asked)());
     // A menu item whose key acts only while it is enabled, yet is never
     // typed into a field.
-    QAction* addKeyedItem(const QString& text, const QKeySequence& key, void (Commands::*asked)());
-    QAction* addPace(const QString& text, double pace);
+    QAction* addKeyedItem(const QKeySequence& key, void (Commands::*asked)());
+    QAction* addPace(double pace);
+    static QString paceName(double pace);
     void addExamples();
+    void addLanguages();
     // Makes the action close the menu when it is triggered in any way.
     void closeMenuOn(QAction* action);
 
@@ -71,8 +79,21 @@ private:
     QActionGroup* paces_ = nullptr;
     QAction* afterPaces_ = nullptr;
     QAction* sound_ = nullptr;
+    QAction* run_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* reset_ = nullptr;
+    QAction* savePicture_ = nullptr;
     QAction* saveData_ = nullptr;
+    QAction* quit_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
     QAction* envelope_ = nullptr;
+    QMenu* examples_ = nullptr;
+    QMenu* languages_ = nullptr;
+    QAction* systemLanguage_ = nullptr;
+    // What the items show, kept to show it again in another language.
+    bool running_ = false;
+    bool paused_ = false;
+    bool soundPaced_ = false;
+    QString soundMissing_;
 };

@@ -1,20 +1,21 @@
 #include "window/filesaving.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
 std::optional<QString> saveWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    auto failed = [&](const QString& reason) { return QString("cannot save %1: %2").arg(path, reason); };
+    auto failed = [&](const QString& reason) { return QCoreApplication::translate("Worksheet", "cannot save %1: %2").arg(path, reason); };
     if (QFileInfo(path).isDir())
-        return failed("it is a folder");
+        return failed(QCoreApplication::translate("Worksheet", "it is a folder"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
     if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return failed(reason.isEmpty() ? QString("writing failed") : reason);
+        return failed(reason.isEmpty() ? QCoreApplication::translate("Worksheet", "writing failed") : reason);
     }
     if (!file.commit())
         return failed(file.errorString());

@@ -84,26 +84,25 @@ void Form1::buildLayout()
                           " border: 2px outset rgb(150, 200, 200); }"
                           "QPushButton:pressed { border-style: inset; }"
                           "QPushButton:focus { border-color: rgb(40, 90, 90); }");
-    auto makeButton = [&](const char* name, const char* caption, QRect geometry) {
-        auto* button = new QPushButton(caption, Frame2);
+    auto makeButton = [&](const char* name, QRect geometry) {
+        auto* button = new QPushButton(Frame2);
         button->setObjectName(name);
         button->setGeometry(geometry);
         return button;
     };
-    Command1 = makeButton("Command1", "RUN", twips(240, 120, 1080, 375));
-    Command2 = makeButton("Command2", "STOP", twips(1320, 120, 975, 375));
-    Command4 = makeButton("Command4", "RESET", twips(240, 480, 1080, 375));
-    Command3 = makeButton("Command3", "QUIT", twips(1320, 480, 975, 375));
+    Command1 = makeButton("Command1", twips(240, 120, 1080, 375));
+    Command2 = makeButton("Command2", twips(1320, 120, 975, 375));
+    Command4 = makeButton("Command4", twips(240, 480, 1080, 375));
+    Command3 = makeButton("Command3", twips(1320, 480, 975, 375));
 
-    const QString heading = QString(9, ' ') + "amplitude - frequency - phase" + QString(21, ' ') + "amplitude-frequency-phase";
-    Frame1 = new QGroupBox(heading, Frame2);
+    Frame1 = new QGroupBox(Frame2);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(twips(2640, 120, 7560, 795));
     Frame1->setFont(headingFont());
     setBackground(*Frame1, Colours::LightCyan);
 
-    auto makeLabel = [&](const char* name, const char* caption, QRect geometry) {
-        auto* label = new QLabel(caption, Frame1);
+    auto makeLabel = [&](const char* name, QRect geometry) {
+        auto* label = new QLabel(Frame1);
         label->setObjectName(name);
         label->setGeometry(geometry);
         label->setFont(headingFont());
@@ -111,16 +110,12 @@ void Form1::buildLayout()
         setBackground(*label, Colours::LightCyan);
         return label;
     };
-    Label5 = makeLabel("Label5", "wave 1", twips(120, 420, 735, 195));
-    Label6 = makeLabel("Label6", "wave 2", twips(4200, 405, 735, 195));
+    Label5 = makeLabel("Label5", twips(120, 420, 735, 195));
+    Label6 = makeLabel("Label6", twips(4200, 405, 735, 195));
 
     auto makeField = [&](const char* name, int index, int left) {
         auto* field = new QLineEdit(QString::fromStdString(DefaultTexts[index]), Frame1);
         field->setObjectName(name);
-        // The headings sit above the fields, where a screen reader does not
-        // connect them, so each field says what it holds.
-        static const char* const quantities[] = {"amplitude", "frequency", "phase"};
-        field->setAccessibleName(QString("wave %1 %2").arg(index / 3 + 1).arg(quantities[index % 3]));
         field->setGeometry(twips(left, 360, 615, 360));
         field->setFont(headingFont());
         return field;
@@ -132,20 +127,19 @@ void Form1::buildLayout()
     Text5 = makeField("Text5", 4, 5880);
     Text6 = makeField("Text6", 5, 6600);
 
-    auto makePanel = [&](const char* name, const char* spoken, QRect geometry) {
+    auto makePanel = [&](const char* name, QRect geometry) {
         auto* panel = new PlotPanel(Frame2);
         panel->setObjectName(name);
-        panel->setAccessibleName(spoken);
         panel->setGeometry(geometry);
         panel->setBackgroundColour(Colours::Yellow);
         return panel;
     };
-    Picture1 = makePanel("Picture1", "wave 1 phasor", twips(120, 960, 2400, 2400));
-    Picture3 = makePanel("Picture3", "wave 1 against time", twips(2640, 960, 9000, 2400));
-    Picture2 = makePanel("Picture2", "wave 2 phasor", twips(120, 3480, 2400, 2400));
-    Picture4 = makePanel("Picture4", "wave 2 against time", twips(2640, 3480, 9000, 2400));
-    Picture5 = makePanel("Picture5", "sum phasor", twips(120, 6000, 2400, 2400));
-    Picture6 = makePanel("Picture6", "sum against time", twips(2640, 6000, 9000, 2400));
+    Picture1 = makePanel("Picture1", twips(120, 960, 2400, 2400));
+    Picture3 = makePanel("Picture3", twips(2640, 960, 9000, 2400));
+    Picture2 = makePanel("Picture2", twips(120, 3480, 2400, 2400));
+    Picture4 = makePanel("Picture4", twips(2640, 3480, 9000, 2400));
+    Picture5 = makePanel("Picture5", twips(120, 6000, 2400, 2400));
+    Picture6 = makePanel("Picture6", twips(2640, 6000, 9000, 2400));
     Shape1 = &Picture1->marker();
     Shape2 = &Picture2->marker();
     Shape3 = &Picture3->marker();
@@ -156,7 +150,6 @@ void Form1::buildLayout()
     auto makeSecondLabel = [&](const char* name, PlotPanel* panel) {
         auto* label = new PanelLabel(*panel, 450, 255, Colours::Yellow);
         label->setObjectName(name);
-        label->setCaption("1 s");
         return label;
     };
     Label2 = makeSecondLabel("Label2", Picture3);
@@ -170,9 +163,10 @@ void Form1::buildLayout()
     Label7->placeInTwips(0, 2050);
     Label8 = new PanelLabel(*Picture6, 500, 220, Colours::PaleYellow);
     Label8->setObjectName("Label8");
-    Label8->setAccessibleName("common period T in seconds");
     Label8->setFont(headingFont());
     Label8->placeInTwips(480, 2050);
+
+    retranslateUi();
 
     // The designed Tab order, a closed ring.
     QWidget* ring[] = {Text2, Text6, Text5, Text4, Text3, Text1, Command4, Command3, Command1, Command2, Text2};
@@ -183,6 +177,45 @@ void Form1::buildLayout()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::retranslateUi()
+{
+    Command1->setText(tr("RUN"));
+    Command2->setText(tr("STOP"));
+    Command4->setText(tr("RESET"));
+    Command3->setText(tr("QUIT"));
+    // The headings stand above the fields of each wave, spaced as they are.
+    Frame1->setTitle(QString(9, ' ') + tr("amplitude - frequency - phase") + QString(21, ' ') + tr("amplitude-frequency-phase"));
+    Label5->setText(tr("wave 1"));
+    Label6->setText(tr("wave 2"));
+    // The headings sit above the fields, where a screen reader does not
+    // connect them, so each field says what it holds.
+    const QString quantities[] = {tr("wave %1 amplitude"), tr("wave %1 frequency"), tr("wave %1 phase")};
+    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->setAccessibleName(quantities[i % 3].arg(i / 3 + 1));
+    Picture1->setAccessibleName(tr("wave 1 phasor"));
+    Picture2->setAccessibleName(tr("wave 2 phasor"));
+    Picture3->setAccessibleName(tr("wave 1 against time"));
+    Picture4->setAccessibleName(tr("wave 2 against time"));
+    Picture5->setAccessibleName(tr("sum phasor"));
+    Picture6->setAccessibleName(tr("sum against time"));
+    for (PanelLabel* second : {Label2, Label3, Label4})
+        second->setCaption(tr("1 s"));
+    Label8->setAccessibleName(tr("common period T in seconds"));
+    if (!Label8->text().isEmpty())
+        showPeriod();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && choices_) {
+        retranslateUi();
+        commands_->retranslate();
+        choices_->retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::connectCommands()
@@ -221,9 +254,9 @@ void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
         fields[(wave - 1) * 3 + i]->setText(texts[i]);
 }
 
-void Form1::beginWith(double pace, bool sound, bool envelope)
+void Form1::beginWith(double pace, bool sound, bool envelope, const QString& language)
 {
-    choices_->beginWith(pace, sound, envelope);
+    choices_->beginWith(pace, sound, envelope, language);
 }
 
 void Form1::choosePace(double pace)
@@ -275,7 +308,7 @@ std::optional<QString> Form1::saveSound(const QString& path)
 {
     WaveParameters read = Waves;
     if (!readFields(read))
-        return QString("cannot save %1: a field holds a number too large").arg(path);
+        return tr("cannot save %1: a field holds a number too large").arg(path);
     return writeSound(read, clock_->pace(), path);
 }
 
@@ -463,7 +496,7 @@ void Form1::showPeriod()
 {
     const QString period = QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2));
     Label8->setCaption(period);
-    Label8->setAccessibleDescription(period.front().isDigit() ? period : "no common period");
+    Label8->setAccessibleDescription(period.front().isDigit() ? period : tr("no common period"));
 }
 
 void Form1::PrepareGraphs()
@@ -490,7 +523,7 @@ bool Form1::readFields(WaveParameters& p)
     QLineEdit* field = fields[*refused];
     field->setFocus();
     field->selectAll();
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), "Number too large", field);
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tr("Number too large"), field);
     return false;
 }
 

@@ -36,9 +36,9 @@ public:
 
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
-    // The pace, sound and envelope this start begins with; none is
-    // remembered.
-    void beginWith(double pace, bool sound, bool envelope);
+    // The pace, sound and envelope this start begins with, none of them
+    // remembered, and the language it speaks ("" for the desktop's).
+    void beginWith(double pace, bool sound, bool envelope, const QString& language = {});
     // As a click on RUN.
     void pressRun();
     // Ends the program with status: runs return, sound fades, the event
@@ -72,12 +72,15 @@ signals:
     void runEnded();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
+    // Every text of the window in the language now spoken.
+    void retranslateUi();
     void connectCommands();
     void fitOuterSizeToScreen();
     void Form_Load();

@@ -5,6 +5,8 @@
 #include "window/programname.h"
 #include "window/soundoutput.h"
 
+#include <QCoreApplication>
+
 Hearing::Hearing(std::function<WaveParameters()> waves, QObject* parent) : QObject(parent), waves_(std::move(waves)) {}
 
 Hearing::~Hearing() = default;
@@ -14,9 +16,9 @@ SoundOutput* Hearing::player()
     if (!player_) {
         player_ = openSoundOutput(waves_);
         if (!player_->available())
-            tellStandardError(player_->unavailableReason() + "; running without sound");
+            tellStandardError(QCoreApplication::translate("Sound", "%1; running without sound").arg(player_->unavailableReason()));
         player_->onLost([this](const QString& reason) {
-            tellStandardError(reason + "; running on without sound");
+            tellStandardError(QCoreApplication::translate("Sound", "%1; running on without sound").arg(reason));
             heardRun_.reset();
             emit lost();
         });

@@ -29,19 +29,37 @@ const Readouts::Watched* Readouts::find(const QObject* object) const
     return found == panels_.end() ? nullptr : &*found;
 }
 
+namespace {
+
+QString number(double value, int decimals = 2)
+{
+    return QString::fromStdString(readoutNumber(value, decimals));
+}
+
+} // namespace
+
 QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
 {
     const Watched* watched = find(panel);
     if (!watched)
         return {};
     const WaveParameters waves = sources_.waves();
-    if (watched->phasor)
-        return QString::fromStdString(phasorReadout(waves, watched->trace, sources_.markers()));
+    if (watched->phasor) {
+        const PhasorReading reading = phasorReading(waves, watched->trace, sources_.markers());
+        QString text = tr("length %1   angle %2°").arg(number(reading.length), number(reading.degrees, 1));
+        if (watched->trace == Trace::Sum)
+            text += "   " + tr("%1 of |a1| + |a2|").arg(number(reading.ofMost));
+        return text;
+    }
     // The pointer is on a pixel, read at its centre. The panel shows
     // t = X / 10; beyond its edges the nearest edge is read.
     const QPointF centre = QPointF(at) + QPointF(0.5, 0.5);
     const double X = std::clamp(panel->fromWidget(centre).x(), TimeCoordinates.x1, TimeCoordinates.x2);
-    return QString::fromStdString(timeReadout(waves, watched->trace, readoutTime(X / 10)));
+    const TimeReading reading = timeReading(waves, watched->trace, readoutTime(X / 10));
+    QString text = tr("t = %1 s   y = %2").arg(number(reading.t), number(reading.y));
+    if (watched->trace == Trace::Sum)
+        text += "   " + tr("envelope %1   beats %2 Hz").arg(number(reading.envelope), number(reading.beats));
+    return text;
 }
 
 void Readouts::show(const Watched& watched, QPoint at, QPoint global) const

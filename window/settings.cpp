@@ -1,8 +1,10 @@
 #include "window/settings.h"
 
 #include "sim/pace.h"
+#include "window/language.h"
 #include "window/programname.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <memory>
@@ -17,13 +19,13 @@ std::unique_ptr<QSettings> store()
 
 void complain(const QSettings& settings, const QString& what)
 {
-    tellStandardError(QString("%1 in %2; using the default").arg(what, settings.fileName()));
+    tellStandardError(QCoreApplication::translate("Settings", "%1 in %2; using the default").arg(what, settings.fileName()));
 }
 
 double paceIn(const QSettings& settings)
 {
     if (settings.status() != QSettings::NoError) {
-        complain(settings, "cannot read the settings");
+        complain(settings, QCoreApplication::translate("Settings", "cannot read the settings"));
         return AsFastAsPossible;
     }
     const QVariant value = settings.value("pace");
@@ -31,7 +33,7 @@ double paceIn(const QSettings& settings)
         return AsFastAsPossible;
     const auto pace = parsePace(value.toString().toStdString());
     if (!pace) {
-        complain(settings, "the remembered pace '" + value.toString().left(40) + "' makes no sense");
+        complain(settings, QCoreApplication::translate("Settings", "the remembered pace '%1' makes no sense").arg(value.toString().left(40)));
         return AsFastAsPossible;
     }
     return *pace;
@@ -46,12 +48,25 @@ bool switchIn(const QSettings& settings, const char* key)
     return value == "true";
 }
 
+// One of the languages offered, or the desktop's.
+QString languageIn(const QSettings& settings)
+{
+    const QString value = settings.value("language").toString();
+    if (settings.status() != QSettings::NoError || value.isEmpty())
+        return {};
+    for (const OfferedLanguage& language : offeredLanguages())
+        if (value == language.code)
+            return value;
+    complain(settings, QCoreApplication::translate("Settings", "the remembered language '%1' is not one of the program's").arg(value.left(40)));
+    return {};
+}
+
 } // namespace
 
 Remembered remembered()
 {
     const auto settings = store();
-    return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope")};
+    return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope"), languageIn(*settings)};
 }
 
 double rememberedPace()
@@ -78,6 +93,13 @@ void rememberSound(bool on)
 void rememberEnvelope(bool on)
 {
     rememberSwitch("envelope", on);
+}
+
+void rememberLanguage(const QString& choice)
+{
+    const auto settings = store();
+    settings->setValue("language", choice);
+    settings->sync();
 }
 
 void rememberPace(double pace)

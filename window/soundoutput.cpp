@@ -44,8 +44,8 @@ std::unique_ptr<SoundOutput> openSoundOutput(std::function<WaveParameters()> wav
         QLibrary library(QDir::cleanPath(path));
         const auto create = reinterpret_cast<SoundOutputFactory>(library.resolve(SoundOutputFactoryName));
         if (!create)
-            return std::make_unique<SilentOutput>("the sound library could not be loaded (" + library.errorString() + ")");
+            return std::make_unique<SilentOutput>(QCoreApplication::translate("Sound", "the sound library could not be loaded (%1)").arg(library.errorString()));
         return std::unique_ptr<SoundOutput>(create(std::move(waves)));
     }
-    return std::make_unique<SilentOutput>("the sound library " KORVANDEL_SOUND_FILE " is not installed");
+    return std::make_unique<SilentOutput>(QCoreApplication::translate("Sound", "the sound library %1 is not installed").arg(KORVANDEL_SOUND_FILE));
 }

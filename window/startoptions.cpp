@@ -11,6 +11,11 @@
 
 namespace {
 
+// The texts of the command line, translated in the context StartOptions.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StartOptions)
+};
+
 EarlyExit refuse(const QString& reason)
 {
     return {2, messageLine(reason), false};
@@ -32,27 +37,27 @@ bool sameFile(const QString& a, const QString& b)
 std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Two harmonic oscillations and their sum, as phasors and against time.");
+    parser.setApplicationDescription(Text::tr("Two harmonic oscillations and their sum, as phasors and against time."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pace("pace",
-                                  "Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
-                                  "0.01 to 100 (0.1 is ten times slower than real time).",
+                                  Text::tr("Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
+                                  "0.01 to 100 (0.1 is ten times slower than real time)."),
                                   "VALUE");
-    const QCommandLineOption wave1("wave1", "Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.", "A,F,P");
-    const QCommandLineOption wave2("wave2", "Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.", "A,F,P");
-    const QCommandLineOption run("run", "Press RUN once the window is shown.");
+    const QCommandLineOption wave1("wave1", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields."), "A,F,P");
+    const QCommandLineOption wave2("wave2", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields."), "A,F,P");
+    const QCommandLineOption run("run", Text::tr("Press RUN once the window is shown."));
     const QCommandLineOption savePicture("save-picture",
-                                         "Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
-                                         "window is shown without --run; then quit.",
+                                         Text::tr("Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
+                                         "window is shown without --run; then quit."),
                                          "FILE");
-    const QCommandLineOption saveData("save-data", "Save the steps of the run of --run as CSV when it ends; then quit.", "FILE");
-    const QCommandLineOption sound("sound", "Hear the sum of the waves during paced runs.");
+    const QCommandLineOption saveData("save-data", Text::tr("Save the steps of the run of --run as CSV when it ends; then quit."), "FILE");
+    const QCommandLineOption sound("sound", Text::tr("Hear the sum of the waves during paced runs."));
     const QCommandLineOption saveSound("save-sound",
-                                       "Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
-                                       "without waiting for it; then quit.",
+                                       Text::tr("Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
+                                       "without waiting for it; then quit."),
                                        "FILE");
-    const QCommandLineOption envelope("envelope", "Draw the envelope of the sum (the length of its phasor) behind its trace.");
+    const QCommandLineOption envelope("envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace."));
     parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope});
 
     if (!parser.parse(arguments))
@@ -62,14 +67,14 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     if (parser.isSet(version))
         return EarlyExit {0, QString(ProgramName) + " " + QCoreApplication::applicationVersion() + "\n", true};
     if (!parser.positionalArguments().isEmpty())
-        return refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+        return refuse(Text::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
     StartOptions options;
     if (parser.isSet(pace)) {
         const QString value = parser.value(pace);
         options.pace = parsePace(value.toStdString());
         if (!options.pace)
-            return refuse("--pace takes max, 1, realtime or a number from 0.01 to 100, not '" + value + "'.");
+            return refuse(Text::tr("--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.").arg(value));
     }
     for (const auto& [option, name, target] : {std::tuple {wave1, "--wave1", &options.wave1}, std::tuple {wave2, "--wave2", &options.wave2}}) {
         if (!parser.isSet(option))
@@ -77,7 +82,7 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
         const QString value = parser.value(option);
         const auto texts = splitWaveTexts(value.toStdString());
         if (!texts)
-            return refuse(QString(name) + " takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '" + value + "'.");
+            return refuse(Text::tr("%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.").arg(QString(name), value));
         *target = std::array {QString::fromStdString((*texts)[0]), QString::fromStdString((*texts)[1]), QString::fromStdString((*texts)[2])};
     }
     options.run = parser.isSet(run);
@@ -89,16 +94,16 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
             continue;
         *target = parser.value(option);
         if (target->isEmpty())
-            return refuse("--" + option.names().first() + " needs the name of a file.");
+            return refuse(Text::tr("--%1 needs the name of a file.").arg(option.names().first()));
     }
     if (!options.saveData.isEmpty() && !options.run)
-        return refuse("--save-data has nothing to save without --run.");
+        return refuse(Text::tr("--save-data has nothing to save without --run."));
     if (!options.saveSound.isEmpty() && !options.run)
-        return refuse("--save-sound has nothing to save without --run.");
+        return refuse(Text::tr("--save-sound has nothing to save without --run."));
     if (!options.saveSound.isEmpty() && (!options.savePicture.isEmpty() || !options.saveData.isEmpty()))
-        return refuse("--save-sound writes the sound without running; save the picture or the data in another start.");
+        return refuse(Text::tr("--save-sound writes the sound without running; save the picture or the data in another start."));
     if (!options.savePicture.isEmpty() && !options.saveData.isEmpty()
         && sameFile(options.savePicture, options.saveData))
-        return refuse("--save-picture and --save-data name the same file, '" + options.saveData + "'.");
+        return refuse(Text::tr("--save-picture and --save-data name the same file, '%1'.").arg(options.saveData));
     return options;
 }

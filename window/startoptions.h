@@ -26,6 +26,8 @@ struct StartOptions {
     // The envelope drawn for this start (or, once main has looked,
     // remembered on).
     bool envelope = false;
+    // The remembered language, once main has looked ("" for the desktop's).
+    QString language;
     // Write the sound of the run of --run to this WAV file, then end.
     QString saveSound;
 };

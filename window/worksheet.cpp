@@ -4,6 +4,7 @@
 #include "sim/sound.h"
 #include "window/filesaving.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -79,14 +80,14 @@ std::optional<QString> writePicture(QWidget& frame, const QString& path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "png").write(picture))
-        return QString("cannot save %1: the picture could not be encoded").arg(path);
+        return QCoreApplication::translate("Worksheet", "cannot save %1: the picture could not be encoded").arg(path);
     return saveWhole(path, [&](QIODevice& file) { return file.write(png) == png.size(); });
 }
 
 std::optional<QString> writeData(const RunRecord* run, const QString& path)
 {
     if (!run)
-        return QString("cannot save %1: there is no run to save").arg(path);
+        return QCoreApplication::translate("Worksheet", "cannot save %1: there is no run to save").arg(path);
     return saveBytes(path, csvText(*run));
 }
 
@@ -97,10 +98,12 @@ std::optional<QString> writeSound(const WaveParameters& waves, double pace, cons
 
 void savePictureAs(QWidget& parent, const Save& save)
 {
-    askAndSave(parent, "Save picture", existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png", "PNG pictures (*.png)", save);
+    askAndSave(parent, QCoreApplication::translate("Worksheet", "Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
+               QCoreApplication::translate("Worksheet", "PNG pictures (*.png)"), save);
 }
 
 void saveDataAs(QWidget& parent, const Save& save)
 {
-    askAndSave(parent, "Save data", existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv", "CSV tables (*.csv)", save);
+    askAndSave(parent, QCoreApplication::translate("Worksheet", "Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
+               QCoreApplication::translate("Worksheet", "CSV tables (*.csv)"), save);
 }

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Fills the .ts files that lupdate keeps up to date with the translations
+below, so that all five languages are reviewed in one place. Run by
+scripts/translations after lupdate; a text missing here stays unfinished,
+which the test suite reports."""
+import sys
+import xml.etree.ElementTree as ET
+
+LANGUAGES = ["de", "es", "fr", "pt_BR", "zh_CN"]
+
+# source: (German, Spanish, French, Brazilian Portuguese, Simplified Chinese)
+T = {
+# The window
+"RUN": ("START", "INICIAR", "LANCER", "INICIAR", "运行"),
+"STOP": ("STOPP", "PARAR", "ARRÊT", "PARAR", "停止"),
+"RESET": ("NEU", "BORRAR", "RAZ", "LIMPAR", "重置"),
+"QUIT": ("ENDE", "SALIR", "QUITTER", "SAIR", "退出"),
+"amplitude - frequency - phase": ("Amplitude - Frequenz - Phase", "amplitud - frecuencia - fase", "amplitude - fréquence - phase", "amplitude - frequência - fase", "振幅 - 频率 - 相位"),
+"amplitude-frequency-phase": ("Amplitude-Frequenz-Phase", "amplitud-frecuencia-fase", "amplitude-fréquence-phase", "amplitude-frequência-fase", "振幅-频率-相位"),
+"wave 1": ("Welle 1", "onda 1", "onde 1", "onda 1", "波 1"),
+"wave 2": ("Welle 2", "onda 2", "onde 2", "onda 2", "波 2"),
+"wave %1 amplitude": ("Welle %1 Amplitude", "onda %1 amplitud", "onde %1 amplitude", "onda %1 amplitude", "波 %1 振幅"),
+"wave %1 frequency": ("Welle %1 Frequenz", "onda %1 frecuencia", "onde %1 fréquence", "onda %1 frequência", "波 %1 频率"),
+"wave %1 phase": ("Welle %1 Phase", "onda %1 fase", "onde %1 phase", "onda %1 fase", "波 %1 相位"),
+"wave 1 phasor": ("Zeiger von Welle 1", "fasor de la onda 1", "vecteur de Fresnel de l'onde 1", "fasor da onda 1", "波 1 的相量"),
+"wave 2 phasor": ("Zeiger von Welle 2", "fasor de la onda 2", "vecteur de Fresnel de l'onde 2", "fasor da onda 2", "波 2 的相量"),
+"wave 1 against time": ("Welle 1 über der Zeit", "onda 1 en función del tiempo", "onde 1 en fonction du temps", "onda 1 em função do tempo", "波 1 随时间变化"),
+"wave 2 against time": ("Welle 2 über der Zeit", "onda 2 en función del tiempo", "onde 2 en fonction du temps", "onda 2 em função do tempo", "波 2 随时间变化"),
+"sum phasor": ("Zeiger der Summe", "fasor de la suma", "vecteur de Fresnel de la somme", "fasor da soma", "合成相量"),
+"sum against time": ("Summe über der Zeit", "suma en función del tiempo", "somme en fonction du temps", "soma em função do tempo", "合成随时间变化"),
+"1 s": ("1 s", "1 s", "1 s", "1 s", "1 s"),
+"common period T in seconds": ("gemeinsame Periode T in Sekunden", "período común T en segundos", "période commune T en secondes", "período comum T em segundos", "公共周期 T（秒）"),
+"cannot save %1: a field holds a number too large": ("%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl", "no se puede guardar %1: un campo contiene un número demasiado grande", "impossible d'enregistrer %1 : un champ contient un nombre trop grand", "não é possível salvar %1: um campo contém um número grande demais", "无法保存 %1：某个字段中的数太大"),
+"no common period": ("keine gemeinsame Periode", "sin período común", "pas de période commune", "sem período comum", "没有公共周期"),
+"Number too large": ("Zahl zu groß", "Número demasiado grande", "Nombre trop grand", "Número grande demais", "数值太大"),
+# The menu
+"Run": ("Start", "Iniciar", "Lancer", "Iniciar", "运行"),
+"Stop": ("Stopp", "Parar", "Arrêter", "Parar", "停止"),
+"Reset": ("Neu", "Borrar", "Remettre à zéro", "Limpar", "重置"),
+"Pause": ("Pause", "Pausa", "Pause", "Pausar", "暂停"),
+"Continue": ("Weiter", "Continuar", "Reprendre", "Continuar", "继续"),
+"Step forward": ("Schritt vorwärts", "Paso adelante", "Pas en avant", "Passo à frente", "单步前进"),
+"0.02 s of the paused run, step by step": ("0.02 s des angehaltenen Laufs, Schritt für Schritt", "0.02 s de la animación en pausa, paso a paso", "0.02 s de l'animation en pause, pas à pas", "0.02 s da animação pausada, passo a passo", "暂停的运行前进 0.02 s，逐步绘制"),
+"Go on from here at the chosen pace": ("Von hier an im gewählten Tempo weiter", "Seguir desde aquí al ritmo elegido", "Reprendre d'ici à la vitesse choisie", "Seguir daqui no ritmo escolhido", "以所选速度从此处继续"),
+"Hold the run between two steps": ("Den Lauf zwischen zwei Schritten anhalten", "Detener la animación entre dos pasos", "Arrêter l'animation entre deux pas", "Deter a animação entre dois passos", "在两步之间暂停运行"),
+"As fast as possible": ("So schnell wie möglich", "Lo más rápido posible", "Aussi vite que possible", "O mais rápido possível", "尽可能快"),
+"Real time": ("Echtzeit", "Tiempo real", "Temps réel", "Tempo real", "实时"),
+"Slow motion ×4": ("Zeitlupe ×4", "Cámara lenta ×4", "Ralenti ×4", "Câmera lenta ×4", "慢动作 ×4"),
+"Slow motion ×10": ("Zeitlupe ×10", "Cámara lenta ×10", "Ralenti ×10", "Câmera lenta ×10", "慢动作 ×10"),
+"%1 × real time": ("%1 × Echtzeit", "%1 × tiempo real", "%1 × temps réel", "%1 × tempo real", "%1 × 实时"),
+"Sound is heard in paced runs only: choose Real time or Slow motion.": ("Ton gibt es nur bei getakteten Läufen: Echtzeit oder Zeitlupe wählen.", "El sonido solo se oye con ritmo: elija Tiempo real o Cámara lenta.", "Le son ne s'entend qu'à vitesse réglée : choisissez Temps réel ou Ralenti.", "O som só é ouvido com ritmo: escolha Tempo real ou Câmera lenta.", "只有按节奏运行时才有声音：请选择实时或慢动作。"),
+"No sound: %1.": ("Kein Ton: %1.", "Sin sonido: %1.", "Pas de son : %1.", "Sem som: %1.", "没有声音：%1。"),
+"Hear the sum of the waves": ("Die Summe der Wellen hören", "Oír la suma de las ondas", "Entendre la somme des ondes", "Ouvir a soma das ondas", "聆听两波之和"),
+"Sound (paced runs only)": ("Ton (nur getaktet)", "Sonido (solo con ritmo)", "Son (vitesse réglée seulement)", "Som (só com ritmo)", "声音（仅限按节奏运行）"),
+"Sound": ("Ton", "Sonido", "Son", "Som", "声音"),
+"Sound (no output)": ("Ton (keine Ausgabe)", "Sonido (sin salida)", "Son (pas de sortie)", "Som (sem saída)", "声音（无输出）"),
+"Envelope": ("Einhüllende", "Envolvente", "Enveloppe", "Envoltória", "包络线"),
+"The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET": ("Die Länge des Summenzeigers, ±, hinter der Summe über der Zeit, ab dem nächsten START oder NEU", "La longitud del fasor de la suma, ±, detrás de la suma en el tiempo, desde el próximo INICIAR o BORRAR", "La longueur du vecteur de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ", "O comprimento do fasor da soma, ±, atrás da soma no tempo, a partir do próximo INICIAR ou LIMPAR", "合成相量的长度（±），画在合成随时间变化的曲线后面，从下一次运行或重置开始"),
+"Examples": ("Beispiele", "Ejemplos", "Exemples", "Exemplos", "示例"),
+"Language": ("Sprache", "Idioma", "Langue", "Idioma", "语言"),
+"As the desktop": ("Wie der Desktop", "Como el escritorio", "Comme le bureau", "Como a área de trabalho", "跟随桌面"),
+"Save picture…": ("Bild speichern…", "Guardar imagen…", "Enregistrer l'image…", "Salvar imagem…", "保存图片…"),
+"Save data…": ("Daten speichern…", "Guardar datos…", "Enregistrer les données…", "Salvar dados…", "保存数据…"),
+"Quit": ("Beenden", "Salir", "Quitter", "Sair", "退出"),
+# Examples
+"Beats": ("Schwebung", "Pulsaciones", "Battements", "Batimentos", "拍"),
+"Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.": ("Nahe Frequenzen: die Summe schwillt an und verstummt alle 5 s, mit 0.2 Hz.", "Frecuencias cercanas: la suma crece y se apaga cada 5 s, a 0.2 Hz.", "Fréquences voisines : la somme enfle et s'éteint toutes les 5 s, à 0.2 Hz.", "Frequências próximas: a soma cresce e silencia a cada 5 s, a 0.2 Hz.", "频率相近：合成每 5 s 增强又消失一次，拍频 0.2 Hz。"),
+"Cancelling": ("Auslöschung", "Cancelación", "Interférence destructive", "Cancelamento", "相消"),
+"Equal waves half a turn apart: the sum stays at zero.": ("Gleiche Wellen, um eine halbe Umdrehung versetzt: die Summe bleibt null.", "Ondas iguales desfasadas media vuelta: la suma se queda en cero.", "Ondes égales décalées d'un demi-tour : la somme reste nulle.", "Ondas iguais defasadas meia volta: a soma fica em zero.", "相同的两波相差半周：合成始终为零。"),
+"Reinforcing": ("Verstärkung", "Refuerzo", "Interférence constructive", "Reforço", "相长"),
+"Equal waves in step: the sum is twice as tall.": ("Gleiche Wellen im Gleichtakt: die Summe ist doppelt so hoch.", "Ondas iguales en fase: la suma es el doble de alta.", "Ondes égales en phase : la somme est deux fois plus haute.", "Ondas iguais em fase: a soma tem o dobro da altura.", "相同的两波同相：合成高度加倍。"),
+"Octave": ("Oktave", "Octava", "Octave", "Oitava", "八度"),
+"1 Hz and 2 Hz: the sum repeats every second.": ("1 Hz und 2 Hz: die Summe wiederholt sich jede Sekunde.", "1 Hz y 2 Hz: la suma se repite cada segundo.", "1 Hz et 2 Hz : la somme se répète chaque seconde.", "1 Hz e 2 Hz: a soma se repete a cada segundo.", "1 Hz 和 2 Hz：合成每秒重复一次。"),
+"Opposite turning": ("Gegenläufig", "Giro opuesto", "Rotations opposées", "Giro oposto", "反向旋转"),
+"Phasors turning opposite ways: the tip of the sum moves along a line.": ("Gegenläufige Zeiger: die Spitze der Summe bewegt sich auf einer Geraden.", "Fasores que giran en sentidos opuestos: la punta de la suma se mueve sobre una recta.", "Vecteurs tournant en sens opposés : la pointe de la somme se déplace sur une droite.", "Fasores girando em sentidos opostos: a ponta da soma se move sobre uma reta.", "两相量反向旋转：合成的端点沿直线运动。"),
+"Unequal amplitudes": ("Ungleiche Amplituden", "Amplitudes distintas", "Amplitudes inégales", "Amplitudes diferentes", "振幅不等"),
+"Beats that never fall silent: the sum swells between 3 and 7.": ("Schwebung ohne Stille: die Summe schwankt zwischen 3 und 7.", "Pulsaciones que nunca se apagan: la suma oscila entre 3 y 7.", "Battements qui ne s'éteignent jamais : la somme varie entre 3 et 7.", "Batimentos que nunca silenciam: a soma varia entre 3 e 7.", "永不消失的拍：合成在 3 和 7 之间起伏。"),
+# Readouts
+"t = %1 s   y = %2": ("t = %1 s   y = %2", "t = %1 s   y = %2", "t = %1 s   y = %2", "t = %1 s   y = %2", "t = %1 s   y = %2"),
+"envelope %1   beats %2 Hz": ("Einhüllende %1   Schwebung %2 Hz", "envolvente %1   pulsaciones %2 Hz", "enveloppe %1   battements %2 Hz", "envoltória %1   batimentos %2 Hz", "包络 %1   拍频 %2 Hz"),
+"length %1   angle %2°": ("Länge %1   Winkel %2°", "longitud %1   ángulo %2°", "longueur %1   angle %2°", "comprimento %1   ângulo %2°", "长度 %1   角度 %2°"),
+"%1 of |a1| + |a2|": ("%1 von |a1| + |a2|", "%1 de |a1| + |a2|", "%1 de |a1| + |a2|", "%1 de |a1| + |a2|", "为 |a1| + |a2| 的 %1"),
+# Settings
+"%1 in %2; using the default": ("%1 in %2; der Standardwert gilt", "%1 en %2; se usa el valor por defecto", "%1 dans %2 ; la valeur par défaut est utilisée", "%1 em %2; usando o padrão", "%2 中%1；使用默认值"),
+"cannot read the settings": ("die Einstellungen sind nicht lesbar", "no se pueden leer los ajustes", "impossible de lire les réglages", "não é possível ler as configurações", "无法读取设置"),
+"the remembered pace '%1' makes no sense": ("das gespeicherte Tempo '%1' ergibt keinen Sinn", "el ritmo guardado '%1' no tiene sentido", "la vitesse mémorisée '%1' n'a pas de sens", "o ritmo salvo '%1' não faz sentido", "保存的速度“%1”无意义"),
+"the remembered language '%1' is not one of the program's": ("die gespeicherte Sprache '%1' gibt es im Programm nicht", "el idioma guardado '%1' no es uno de los del programa", "la langue mémorisée '%1' n'est pas une de celles du programme", "o idioma salvo '%1' não é um dos do programa", "保存的语言“%1”不是本程序提供的语言"),
+# Sound
+"no sound output was found": ("es wurde keine Tonausgabe gefunden", "no se encontró ninguna salida de sonido", "aucune sortie son n'a été trouvée", "nenhuma saída de som foi encontrada", "未找到声音输出"),
+"the sound output cannot play 48 kHz mono": ("die Tonausgabe kann kein 48 kHz Mono abspielen", "la salida de sonido no puede reproducir 48 kHz mono", "la sortie son ne peut pas jouer du 48 kHz mono", "a saída de som não toca 48 kHz mono", "声音输出无法播放 48 kHz 单声道"),
+"the sound output went away": ("die Tonausgabe ist verschwunden", "la salida de sonido desapareció", "la sortie son a disparu", "a saída de som desapareceu", "声音输出已消失"),
+"%1; running without sound": ("%1; Lauf ohne Ton", "%1; se anima sin sonido", "%1 ; animation sans son", "%1; animação sem som", "%1；无声运行"),
+"%1; running on without sound": ("%1; der Lauf geht ohne Ton weiter", "%1; la animación sigue sin sonido", "%1 ; l'animation continue sans son", "%1; a animação continua sem som", "%1；继续无声运行"),
+"the sound library could not be loaded (%1)": ("die Tonbibliothek konnte nicht geladen werden (%1)", "no se pudo cargar la biblioteca de sonido (%1)", "la bibliothèque son n'a pas pu être chargée (%1)", "não foi possível carregar a biblioteca de som (%1)", "无法加载声音库（%1）"),
+"the sound library %1 is not installed": ("die Tonbibliothek %1 ist nicht installiert", "la biblioteca de sonido %1 no está instalada", "la bibliothèque son %1 n'est pas installée", "a biblioteca de som %1 não está instalada", "未安装声音库 %1"),
+# Command line
+"Two harmonic oscillations and their sum, as phasors and against time.": ("Zwei harmonische Schwingungen und ihre Summe, als Zeiger und über der Zeit.", "Dos oscilaciones armónicas y su suma, como fasores y en función del tiempo.", "Deux oscillations harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.", "Duas oscilações harmônicas e sua soma, como fasores e em função do tempo.", "两个简谐振动及其合成，以相量和随时间变化的曲线显示。"),
+"Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).": ("Simulierte Sekunden pro Sekunde: max (so schnell der Rechner zeichnet), 1 oder realtime, oder eine Zahl von 0.01 bis 100 (0.1 ist zehnmal langsamer als Echtzeit).", "Segundos simulados por segundo: max (tan rápido como dibuje el equipo), 1 o realtime, o un número de 0.01 a 100 (0.1 es diez veces más lento que el tiempo real).", "Secondes simulées par seconde : max (aussi vite que la machine dessine), 1 ou realtime, ou un nombre de 0.01 à 100 (0.1 est dix fois plus lent que le temps réel).", "Segundos simulados por segundo: max (tão rápido quanto a máquina desenha), 1 ou realtime, ou um número de 0.01 a 100 (0.1 é dez vezes mais lento que o tempo real).", "每秒模拟的秒数：max（按机器绘制的最快速度）、1 或 realtime，或 0.01 到 100 之间的数（0.1 比实时慢十倍）。"),
+"Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.": ("Amplitude, Frequenz (Hz) und Phase (rad) von Welle 1, wie in ihre Felder getippt.", "Amplitud, frecuencia (Hz) y fase (rad) de la onda 1, como se escriben en sus campos.", "Amplitude, fréquence (Hz) et phase (rad) de l'onde 1, comme saisies dans ses champs.", "Amplitude, frequência (Hz) e fase (rad) da onda 1, como digitadas em seus campos.", "波 1 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。"),
+"Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.": ("Amplitude, Frequenz (Hz) und Phase (rad) von Welle 2, wie in ihre Felder getippt.", "Amplitud, frecuencia (Hz) y fase (rad) de la onda 2, como se escriben en sus campos.", "Amplitude, fréquence (Hz) et phase (rad) de l'onde 2, comme saisies dans ses champs.", "Amplitude, frequência (Hz) e fase (rad) da onda 2, como digitadas em seus campos.", "波 2 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。"),
+"Press RUN once the window is shown.": ("START drücken, sobald das Fenster erscheint.", "Pulsar INICIAR en cuanto se muestre la ventana.", "Appuyer sur LANCER dès que la fenêtre s'affiche.", "Pressionar INICIAR assim que a janela aparecer.", "窗口显示后立即按下运行。"),
+"Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.": ("Das Bild der Felder und Diagramme als PNG speichern, wenn der Lauf von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.", "Guardar la imagen de los campos y paneles como PNG cuando termine la animación de --run, o sin --run en cuanto se muestre la ventana; después salir.", "Enregistrer l'image des champs et des graphiques en PNG à la fin de l'animation de --run, ou sans --run dès que la fenêtre s'affiche ; puis quitter.", "Salvar a imagem dos campos e painéis como PNG quando a animação de --run terminar, ou sem --run assim que a janela aparecer; depois sair.", "在 --run 的运行结束时（没有 --run 时在窗口显示后）将输入框和图表保存为 PNG 图片，然后退出。"),
+"Save the steps of the run of --run as CSV when it ends; then quit.": ("Die Schritte des Laufs von --run als CSV speichern, wenn er endet; dann beenden.", "Guardar los pasos de la animación de --run como CSV cuando termine; después salir.", "Enregistrer les pas de l'animation de --run en CSV à sa fin ; puis quitter.", "Salvar os passos da animação de --run como CSV quando terminar; depois sair.", "在 --run 的运行结束时将各步保存为 CSV，然后退出。"),
+"Hear the sum of the waves during paced runs.": ("Die Summe der Wellen bei getakteten Läufen hören.", "Oír la suma de las ondas en las animaciones con ritmo.", "Entendre la somme des ondes pendant les animations à vitesse réglée.", "Ouvir a soma das ondas nas animações com ritmo.", "按节奏运行时聆听两波之和。"),
+"Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.": ("Den Ton des Laufs von --run in seinem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.", "Escribir el sonido de la animación de --run a su ritmo en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.", "Écrire le son de l'animation de --run à sa vitesse dans un fichier WAV (48 kHz, 16 bits mono) sans attendre ; puis quitter.", "Gravar o som da animação de --run no seu ritmo em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.", "不等待运行，直接将 --run 按其速度运行的声音写入 WAV 文件（48 kHz，16 位单声道），然后退出。"),
+"Draw the envelope of the sum (the length of its phasor) behind its trace.": ("Die Einhüllende der Summe (die Länge ihres Zeigers) hinter ihre Kurve zeichnen.", "Dibujar la envolvente de la suma (la longitud de su fasor) detrás de su curva.", "Tracer l'enveloppe de la somme (la longueur de son vecteur) derrière sa courbe.", "Desenhar a envoltória da soma (o comprimento do seu fasor) atrás da sua curva.", "在合成曲线后面画出其包络线（合成相量的长度）。"),
+"Unexpected argument '%1'.": ("Unerwartetes Argument '%1'.", "Argumento inesperado '%1'.", "Argument inattendu '%1'.", "Argumento inesperado '%1'.", "意外的参数“%1”。"),
+"--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.": ("--pace nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.", "--pace admite max, 1, realtime o un número de 0.01 a 100, no '%1'.", "--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas '%1'.", "--pace aceita max, 1, realtime ou um número de 0.01 a 100, não '%1'.", "--pace 接受 max、1、realtime 或 0.01 到 100 之间的数，而不是“%1”。"),
+"%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.": ("%1 nimmt Amplitude, Frequenz und Phase als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.", "%1 admite amplitud, frecuencia y fase como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.", "%1 accepte amplitude, fréquence et phase sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.", "%1 aceita amplitude, frequência e fase como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.", "%1 接受 A,F,P 形式的振幅、频率和相位，每项都须是运行可用的数，而不是“%2”。"),
+"--%1 needs the name of a file.": ("--%1 braucht einen Dateinamen.", "--%1 necesita el nombre de un archivo.", "--%1 a besoin d'un nom de fichier.", "--%1 precisa do nome de um arquivo.", "--%1 需要一个文件名。"),
+"--save-data has nothing to save without --run.": ("--save-data hat ohne --run nichts zu speichern.", "--save-data no tiene nada que guardar sin --run.", "--save-data n'a rien à enregistrer sans --run.", "--save-data não tem nada a salvar sem --run.", "没有 --run 时 --save-data 无可保存。"),
+"--save-sound has nothing to save without --run.": ("--save-sound hat ohne --run nichts zu speichern.", "--save-sound no tiene nada que guardar sin --run.", "--save-sound n'a rien à enregistrer sans --run.", "--save-sound não tem nada a salvar sem --run.", "没有 --run 时 --save-sound 无可保存。"),
+"--save-sound writes the sound without running; save the picture or the data in another start.": ("--save-sound schreibt den Ton ohne Lauf; Bild oder Daten in einem anderen Start speichern.", "--save-sound escribe el sonido sin animar; guarde la imagen o los datos en otro inicio.", "--save-sound écrit le son sans animer ; enregistrez l'image ou les données lors d'un autre lancement.", "--save-sound grava o som sem animar; salve a imagem ou os dados em outra execução.", "--save-sound 不运行就写出声音；请在另一次启动时保存图片或数据。"),
+"--save-picture and --save-data name the same file, '%1'.": ("--save-picture und --save-data nennen dieselbe Datei, '%1'.", "--save-picture y --save-data nombran el mismo archivo, '%1'.", "--save-picture et --save-data désignent le même fichier, '%1'.", "--save-picture e --save-data indicam o mesmo arquivo, '%1'.", "--save-picture 和 --save-data 指向同一个文件“%1”。"),
+"--save-sound needs a pace (--pace): a run as fast as possible makes no sound.": ("--save-sound braucht ein Tempo (--pace): ein Lauf so schnell wie möglich hat keinen Ton.", "--save-sound necesita un ritmo (--pace): una animación lo más rápida posible no suena.", "--save-sound a besoin d'une vitesse (--pace) : une animation aussi rapide que possible ne fait pas de son.", "--save-sound precisa de um ritmo (--pace): uma animação o mais rápida possível não tem som.", "--save-sound 需要速度（--pace）：尽可能快的运行没有声音。"),
+# Saving
+"cannot save %1: %2": ("%1 kann nicht gespeichert werden: %2", "no se puede guardar %1: %2", "impossible d'enregistrer %1 : %2", "não é possível salvar %1: %2", "无法保存 %1：%2"),
+"it is a folder": ("es ist ein Ordner", "es una carpeta", "c'est un dossier", "é uma pasta", "它是一个文件夹"),
+"writing failed": ("das Schreiben ist fehlgeschlagen", "la escritura falló", "l'écriture a échoué", "a gravação falhou", "写入失败"),
+"cannot save %1: the picture could not be encoded": ("%1 kann nicht gespeichert werden: das Bild ließ sich nicht kodieren", "no se puede guardar %1: la imagen no se pudo codificar", "impossible d'enregistrer %1 : l'image n'a pas pu être encodée", "não é possível salvar %1: a imagem não pôde ser codificada", "无法保存 %1：图片无法编码"),
+"cannot save %1: there is no run to save": ("%1 kann nicht gespeichert werden: es gibt keinen Lauf zu speichern", "no se puede guardar %1: no hay ninguna animación que guardar", "impossible d'enregistrer %1 : aucune animation à enregistrer", "não é possível salvar %1: não há animação para salvar", "无法保存 %1：没有可保存的运行"),
+"Save picture": ("Bild speichern", "Guardar imagen", "Enregistrer l'image", "Salvar imagem", "保存图片"),
+"PNG pictures (*.png)": ("PNG-Bilder (*.png)", "Imágenes PNG (*.png)", "Images PNG (*.png)", "Imagens PNG (*.png)", "PNG 图片 (*.png)"),
+"Save data": ("Daten speichern", "Guardar datos", "Enregistrer les données", "Salvar dados", "保存数据"),
+"CSV tables (*.csv)": ("CSV-Tabellen (*.csv)", "Tablas CSV (*.csv)", "Tableaux CSV (*.csv)", "Tabelas CSV (*.csv)", "CSV 表格 (*.csv)"),
+}
+
+def fill(path, language):
+    tree = ET.parse(path)
+    index = LANGUAGES.index(language)
+    missing = 0
+    for message in tree.getroot().iter("message"):
+        source = message.find("source").text
+        translation = message.find("translation")
+        if source in T:
+            translation.text = T[source][index]
+            translation.attrib.pop("type", None)
+        else:
+            missing += 1
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+    return missing
+
+if __name__ == "__main__":
+    for path in sys.argv[1:]:
+        language = path.rsplit("/", 1)[-1].removeprefix("korvandel_").removesuffix(".ts")
+        if fill(path, language):
+            print(f"{path}: some texts have no translation here", file=sys.stderr)

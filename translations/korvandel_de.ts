@@ -1,0 +1,447 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Schritt vorwärts</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s des angehaltenen Laufs, Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Einhüllende</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>Die Länge des Summenzeigers, ±, hinter der Summe über der Zeit, ab dem nächsten START oder NEU</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Daten speichern…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>So schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Zeitlupe ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Zeitlupe ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × Echtzeit</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>Ton gibt es nur bei getakteten Läufen: Echtzeit oder Zeitlupe wählen.</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Kein Ton: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Die Summe der Wellen hören</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Ton (nur getaktet)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Ton (keine Ausgabe)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Von hier an im gewählten Tempo weiter</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Den Lauf zwischen zwei Schritten anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Beats</source>
+        <translation>Schwebung</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
+        <translation>Nahe Frequenzen: die Summe schwillt an und verstummt alle 5 s, mit 0.2 Hz.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Auslöschung</translation>
+    </message>
+    <message>
+        <source>Equal waves half a turn apart: the sum stays at zero.</source>
+        <translation>Gleiche Wellen, um eine halbe Umdrehung versetzt: die Summe bleibt null.</translation>
+    </message>
+    <message>
+        <source>Reinforcing</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Equal waves in step: the sum is twice as tall.</source>
+        <translation>Gleiche Wellen im Gleichtakt: die Summe ist doppelt so hoch.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>1 Hz and 2 Hz: the sum repeats every second.</source>
+        <translation>1 Hz und 2 Hz: die Summe wiederholt sich jede Sekunde.</translation>
+    </message>
+    <message>
+        <source>Opposite turning</source>
+        <translation>Gegenläufig</translation>
+    </message>
+    <message>
+        <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
+        <translation>Gegenläufige Zeiger: die Spitze der Summe bewegt sich auf einer Geraden.</translation>
+    </message>
+    <message>
+        <source>Unequal amplitudes</source>
+        <translation>Ungleiche Amplituden</translation>
+    </message>
+    <message>
+        <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
+        <translation>Schwebung ohne Stille: die Summe schwankt zwischen 3 und 7.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>RUN</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>Amplitude - Frequenz - Phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>Amplitude-Frequenz-Phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>Welle 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>Welle %1 Amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>Welle %1 Frequenz</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>Welle %1 Phase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>Zeiger von Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>Zeiger von Welle 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>Welle 1 über der Zeit</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>Welle 2 über der Zeit</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>Zeiger der Summe</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>Summe über der Zeit</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>gemeinsame Periode T in Sekunden</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl</translation>
+    </message>
+    <message>
+        <source>no common period</source>
+        <translation>keine gemeinsame Periode</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>length %1   angle %2°</source>
+        <translation>Länge %1   Winkel %2°</translation>
+    </message>
+    <message>
+        <source>%1 of |a1| + |a2|</source>
+        <translation>%1 von |a1| + |a2|</translation>
+    </message>
+    <message>
+        <source>t = %1 s   y = %2</source>
+        <translation>t = %1 s   y = %2</translation>
+    </message>
+    <message>
+        <source>envelope %1   beats %2 Hz</source>
+        <translation>Einhüllende %1   Schwebung %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 in %2; using the default</source>
+        <translation>%1 in %2; der Standardwert gilt</translation>
+    </message>
+    <message>
+        <source>cannot read the settings</source>
+        <translation>die Einstellungen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the remembered pace '%1' makes no sense</source>
+        <translation>das gespeicherte Tempo '%1' ergibt keinen Sinn</translation>
+    </message>
+    <message>
+        <source>the remembered language '%1' is not one of the program's</source>
+        <translation>die gespeicherte Sprache '%1' gibt es im Programm nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound output was found</source>
+        <translation>es wurde keine Tonausgabe gefunden</translation>
+    </message>
+    <message>
+        <source>the sound output cannot play 48 kHz mono</source>
+        <translation>die Tonausgabe kann kein 48 kHz Mono abspielen</translation>
+    </message>
+    <message>
+        <source>the sound output went away</source>
+        <translation>die Tonausgabe ist verschwunden</translation>
+    </message>
+    <message>
+        <source>%1; running without sound</source>
+        <translation>%1; Lauf ohne Ton</translation>
+    </message>
+    <message>
+        <source>%1; running on without sound</source>
+        <translation>%1; der Lauf geht ohne Ton weiter</translation>
+    </message>
+    <message>
+        <source>the sound library could not be loaded (%1)</source>
+        <translation>die Tonbibliothek konnte nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>die Tonbibliothek %1 ist nicht installiert</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Zwei harmonische Schwingungen und ihre Summe, als Zeiger und über der Zeit.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Simulierte Sekunden pro Sekunde: max (so schnell der Rechner zeichnet), 1 oder realtime, oder eine Zahl von 0.01 bis 100 (0.1 ist zehnmal langsamer als Echtzeit).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, Frequenz (Hz) und Phase (rad) von Welle 1, wie in ihre Felder getippt.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, Frequenz (Hz) und Phase (rad) von Welle 2, wie in ihre Felder getippt.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>START drücken, sobald das Fenster erscheint.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Das Bild der Felder und Diagramme als PNG speichern, wenn der Lauf von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Die Schritte des Laufs von --run als CSV speichern, wenn er endet; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Die Summe der Wellen bei getakteten Läufen hören.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Den Ton des Laufs von --run in seinem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Die Einhüllende der Summe (die Länge ihres Zeigers) hinter ihre Kurve zeichnen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 nimmt Amplitude, Frequenz und Phase als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data hat ohne --run nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound hat ohne --run nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound schreibt den Ton ohne Lauf; Bild oder Daten in einem anderen Start speichern.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture und --save-data nennen dieselbe Datei, '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound braucht ein Tempo (--pace): ein Lauf so schnell wie möglich hat keinen Ton.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot save %1: the picture could not be encoded</source>
+        <translation>%1 kann nicht gespeichert werden: das Bild ließ sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>cannot save %1: there is no run to save</source>
+        <translation>%1 kann nicht gespeichert werden: es gibt keinen Lauf zu speichern</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,447 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Paso adelante</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s de la animación en pausa, paso a paso</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>La longitud del fasor de la suma, ±, detrás de la suma en el tiempo, desde el próximo INICIAR o BORRAR</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Guardar datos…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Lo más rápido posible</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Cámara lenta ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Cámara lenta ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × tiempo real</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>El sonido solo se oye con ritmo: elija Tiempo real o Cámara lenta.</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Sin sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Oír la suma de las ondas</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Sonido (solo con ritmo)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Sonido (sin salida)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Seguir desde aquí al ritmo elegido</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Detener la animación entre dos pasos</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Beats</source>
+        <translation>Pulsaciones</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
+        <translation>Frecuencias cercanas: la suma crece y se apaga cada 5 s, a 0.2 Hz.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Equal waves half a turn apart: the sum stays at zero.</source>
+        <translation>Ondas iguales desfasadas media vuelta: la suma se queda en cero.</translation>
+    </message>
+    <message>
+        <source>Reinforcing</source>
+        <translation>Refuerzo</translation>
+    </message>
+    <message>
+        <source>Equal waves in step: the sum is twice as tall.</source>
+        <translation>Ondas iguales en fase: la suma es el doble de alta.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octava</translation>
+    </message>
+    <message>
+        <source>1 Hz and 2 Hz: the sum repeats every second.</source>
+        <translation>1 Hz y 2 Hz: la suma se repite cada segundo.</translation>
+    </message>
+    <message>
+        <source>Opposite turning</source>
+        <translation>Giro opuesto</translation>
+    </message>
+    <message>
+        <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
+        <translation>Fasores que giran en sentidos opuestos: la punta de la suma se mueve sobre una recta.</translation>
+    </message>
+    <message>
+        <source>Unequal amplitudes</source>
+        <translation>Amplitudes distintas</translation>
+    </message>
+    <message>
+        <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
+        <translation>Pulsaciones que nunca se apagan: la suma oscila entre 3 y 7.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>BORRAR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitud - frecuencia - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitud-frecuencia-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onda %1 amplitud</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onda %1 frecuencia</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onda %1 fase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor de la onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor de la onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor de la suma</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>suma en función del tiempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período común T en segundos</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>no se puede guardar %1: un campo contiene un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>no common period</source>
+        <translation>sin período común</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>length %1   angle %2°</source>
+        <translation>longitud %1   ángulo %2°</translation>
+    </message>
+    <message>
+        <source>%1 of |a1| + |a2|</source>
+        <translation>%1 de |a1| + |a2|</translation>
+    </message>
+    <message>
+        <source>t = %1 s   y = %2</source>
+        <translation>t = %1 s   y = %2</translation>
+    </message>
+    <message>
+        <source>envelope %1   beats %2 Hz</source>
+        <translation>envolvente %1   pulsaciones %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 in %2; using the default</source>
+        <translation>%1 en %2; se usa el valor por defecto</translation>
+    </message>
+    <message>
+        <source>cannot read the settings</source>
+        <translation>no se pueden leer los ajustes</translation>
+    </message>
+    <message>
+        <source>the remembered pace '%1' makes no sense</source>
+        <translation>el ritmo guardado '%1' no tiene sentido</translation>
+    </message>
+    <message>
+        <source>the remembered language '%1' is not one of the program's</source>
+        <translation>el idioma guardado '%1' no es uno de los del programa</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound output was found</source>
+        <translation>no se encontró ninguna salida de sonido</translation>
+    </message>
+    <message>
+        <source>the sound output cannot play 48 kHz mono</source>
+        <translation>la salida de sonido no puede reproducir 48 kHz mono</translation>
+    </message>
+    <message>
+        <source>the sound output went away</source>
+        <translation>la salida de sonido desapareció</translation>
+    </message>
+    <message>
+        <source>%1; running without sound</source>
+        <translation>%1; se anima sin sonido</translation>
+    </message>
+    <message>
+        <source>%1; running on without sound</source>
+        <translation>%1; la animación sigue sin sonido</translation>
+    </message>
+    <message>
+        <source>the sound library could not be loaded (%1)</source>
+        <translation>no se pudo cargar la biblioteca de sonido (%1)</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>la biblioteca de sonido %1 no está instalada</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Dos oscilaciones armónicas y su suma, como fasores y en función del tiempo.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Segundos simulados por segundo: max (tan rápido como dibuje el equipo), 1 o realtime, o un número de 0.01 a 100 (0.1 es diez veces más lento que el tiempo real).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitud, frecuencia (Hz) y fase (rad) de la onda 1, como se escriben en sus campos.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitud, frecuencia (Hz) y fase (rad) de la onda 2, como se escriben en sus campos.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Pulsar INICIAR en cuanto se muestre la ventana.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Guardar la imagen de los campos y paneles como PNG cuando termine la animación de --run, o sin --run en cuanto se muestre la ventana; después salir.</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Guardar los pasos de la animación de --run como CSV cuando termine; después salir.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Oír la suma de las ondas en las animaciones con ritmo.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Escribir el sonido de la animación de --run a su ritmo en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Dibujar la envolvente de la suma (la longitud de su fasor) detrás de su curva.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado '%1'.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace admite max, 1, realtime o un número de 0.01 a 100, no '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 admite amplitud, frecuencia y fase como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data no tiene nada que guardar sin --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound no tiene nada que guardar sin --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound escribe el sonido sin animar; guarde la imagen o los datos en otro inicio.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture y --save-data nombran el mismo archivo, '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound necesita un ritmo (--pace): una animación lo más rápida posible no suena.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>no se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>la escritura falló</translation>
+    </message>
+    <message>
+        <source>cannot save %1: the picture could not be encoded</source>
+        <translation>no se puede guardar %1: la imagen no se pudo codificar</translation>
+    </message>
+    <message>
+        <source>cannot save %1: there is no run to save</source>
+        <translation>no se puede guardar %1: no hay ninguna animación que guardar</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+</context>
+</TS>

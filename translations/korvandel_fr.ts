@@ -1,0 +1,447 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Pas en avant</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s de l'animation en pause, pas à pas</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>La longueur du vecteur de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l'image…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Enregistrer les données…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Ralenti ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Ralenti ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × temps réel</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>Le son ne s'entend qu'à vitesse réglée : choisissez Temps réel ou Ralenti.</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Pas de son : %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Entendre la somme des ondes</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Son (vitesse réglée seulement)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Son (pas de sortie)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Reprendre d'ici à la vitesse choisie</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Arrêter l'animation entre deux pas</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Beats</source>
+        <translation>Battements</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
+        <translation>Fréquences voisines : la somme enfle et s'éteint toutes les 5 s, à 0.2 Hz.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Interférence destructive</translation>
+    </message>
+    <message>
+        <source>Equal waves half a turn apart: the sum stays at zero.</source>
+        <translation>Ondes égales décalées d'un demi-tour : la somme reste nulle.</translation>
+    </message>
+    <message>
+        <source>Reinforcing</source>
+        <translation>Interférence constructive</translation>
+    </message>
+    <message>
+        <source>Equal waves in step: the sum is twice as tall.</source>
+        <translation>Ondes égales en phase : la somme est deux fois plus haute.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>1 Hz and 2 Hz: the sum repeats every second.</source>
+        <translation>1 Hz et 2 Hz : la somme se répète chaque seconde.</translation>
+    </message>
+    <message>
+        <source>Opposite turning</source>
+        <translation>Rotations opposées</translation>
+    </message>
+    <message>
+        <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
+        <translation>Vecteurs tournant en sens opposés : la pointe de la somme se déplace sur une droite.</translation>
+    </message>
+    <message>
+        <source>Unequal amplitudes</source>
+        <translation>Amplitudes inégales</translation>
+    </message>
+    <message>
+        <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
+        <translation>Battements qui ne s'éteignent jamais : la somme varie entre 3 et 7.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - fréquence - phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-fréquence-phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onde 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onde %1 amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onde %1 fréquence</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onde %1 phase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onde 1 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onde 2 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>vecteur de Fresnel de la somme</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>somme en fonction du temps</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>période commune T en secondes</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>impossible d'enregistrer %1 : un champ contient un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>no common period</source>
+        <translation>pas de période commune</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>length %1   angle %2°</source>
+        <translation>longueur %1   angle %2°</translation>
+    </message>
+    <message>
+        <source>%1 of |a1| + |a2|</source>
+        <translation>%1 de |a1| + |a2|</translation>
+    </message>
+    <message>
+        <source>t = %1 s   y = %2</source>
+        <translation>t = %1 s   y = %2</translation>
+    </message>
+    <message>
+        <source>envelope %1   beats %2 Hz</source>
+        <translation>enveloppe %1   battements %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 in %2; using the default</source>
+        <translation>%1 dans %2 ; la valeur par défaut est utilisée</translation>
+    </message>
+    <message>
+        <source>cannot read the settings</source>
+        <translation>impossible de lire les réglages</translation>
+    </message>
+    <message>
+        <source>the remembered pace '%1' makes no sense</source>
+        <translation>la vitesse mémorisée '%1' n'a pas de sens</translation>
+    </message>
+    <message>
+        <source>the remembered language '%1' is not one of the program's</source>
+        <translation>la langue mémorisée '%1' n'est pas une de celles du programme</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound output was found</source>
+        <translation>aucune sortie son n'a été trouvée</translation>
+    </message>
+    <message>
+        <source>the sound output cannot play 48 kHz mono</source>
+        <translation>la sortie son ne peut pas jouer du 48 kHz mono</translation>
+    </message>
+    <message>
+        <source>the sound output went away</source>
+        <translation>la sortie son a disparu</translation>
+    </message>
+    <message>
+        <source>%1; running without sound</source>
+        <translation>%1 ; animation sans son</translation>
+    </message>
+    <message>
+        <source>%1; running on without sound</source>
+        <translation>%1 ; l'animation continue sans son</translation>
+    </message>
+    <message>
+        <source>the sound library could not be loaded (%1)</source>
+        <translation>la bibliothèque son n'a pas pu être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>la bibliothèque son %1 n'est pas installée</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Deux oscillations harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Secondes simulées par seconde : max (aussi vite que la machine dessine), 1 ou realtime, ou un nombre de 0.01 à 100 (0.1 est dix fois plus lent que le temps réel).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, fréquence (Hz) et phase (rad) de l'onde 1, comme saisies dans ses champs.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, fréquence (Hz) et phase (rad) de l'onde 2, comme saisies dans ses champs.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Appuyer sur LANCER dès que la fenêtre s'affiche.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Enregistrer l'image des champs et des graphiques en PNG à la fin de l'animation de --run, ou sans --run dès que la fenêtre s'affiche ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Enregistrer les pas de l'animation de --run en CSV à sa fin ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Entendre la somme des ondes pendant les animations à vitesse réglée.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Écrire le son de l'animation de --run à sa vitesse dans un fichier WAV (48 kHz, 16 bits mono) sans attendre ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Tracer l'enveloppe de la somme (la longueur de son vecteur) derrière sa courbe.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu '%1'.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 accepte amplitude, fréquence et phase sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 a besoin d'un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data n'a rien à enregistrer sans --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound n'a rien à enregistrer sans --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound écrit le son sans animer ; enregistrez l'image ou les données lors d'un autre lancement.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture et --save-data désignent le même fichier, '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound a besoin d'une vitesse (--pace) : une animation aussi rapide que possible ne fait pas de son.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d'enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>l'écriture a échoué</translation>
+    </message>
+    <message>
+        <source>cannot save %1: the picture could not be encoded</source>
+        <translation>impossible d'enregistrer %1 : l'image n'a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>cannot save %1: there is no run to save</source>
+        <translation>impossible d'enregistrer %1 : aucune animation à enregistrer</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l'image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,447 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Passo à frente</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s da animação pausada, passo a passo</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envoltória</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>O comprimento do fasor da soma, ±, atrás da soma no tempo, a partir do próximo INICIAR ou LIMPAR</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemplos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como a área de trabalho</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Salvar dados…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>O mais rápido possível</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tempo real</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Câmera lenta ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Câmera lenta ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × tempo real</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>O som só é ouvido com ritmo: escolha Tempo real ou Câmera lenta.</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Sem som: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Ouvir a soma das ondas</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Som (só com ritmo)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Som (sem saída)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Seguir daqui no ritmo escolhido</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Deter a animação entre dois passos</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Beats</source>
+        <translation>Batimentos</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
+        <translation>Frequências próximas: a soma cresce e silencia a cada 5 s, a 0.2 Hz.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelamento</translation>
+    </message>
+    <message>
+        <source>Equal waves half a turn apart: the sum stays at zero.</source>
+        <translation>Ondas iguais defasadas meia volta: a soma fica em zero.</translation>
+    </message>
+    <message>
+        <source>Reinforcing</source>
+        <translation>Reforço</translation>
+    </message>
+    <message>
+        <source>Equal waves in step: the sum is twice as tall.</source>
+        <translation>Ondas iguais em fase: a soma tem o dobro da altura.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oitava</translation>
+    </message>
+    <message>
+        <source>1 Hz and 2 Hz: the sum repeats every second.</source>
+        <translation>1 Hz e 2 Hz: a soma se repete a cada segundo.</translation>
+    </message>
+    <message>
+        <source>Opposite turning</source>
+        <translation>Giro oposto</translation>
+    </message>
+    <message>
+        <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
+        <translation>Fasores girando em sentidos opostos: a ponta da soma se move sobre uma reta.</translation>
+    </message>
+    <message>
+        <source>Unequal amplitudes</source>
+        <translation>Amplitudes diferentes</translation>
+    </message>
+    <message>
+        <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
+        <translation>Batimentos que nunca silenciam: a soma varia entre 3 e 7.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>LIMPAR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - frequência - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-frequência-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onda %1 amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onda %1 frequência</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onda %1 fase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor da onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor da onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 em função do tempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 em função do tempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor da soma</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>soma em função do tempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período comum T em segundos</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>não é possível salvar %1: um campo contém um número grande demais</translation>
+    </message>
+    <message>
+        <source>no common period</source>
+        <translation>sem período comum</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Número grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>length %1   angle %2°</source>
+        <translation>comprimento %1   ângulo %2°</translation>
+    </message>
+    <message>
+        <source>%1 of |a1| + |a2|</source>
+        <translation>%1 de |a1| + |a2|</translation>
+    </message>
+    <message>
+        <source>t = %1 s   y = %2</source>
+        <translation>t = %1 s   y = %2</translation>
+    </message>
+    <message>
+        <source>envelope %1   beats %2 Hz</source>
+        <translation>envoltória %1   batimentos %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 in %2; using the default</source>
+        <translation>%1 em %2; usando o padrão</translation>
+    </message>
+    <message>
+        <source>cannot read the settings</source>
+        <translation>não é possível ler as configurações</translation>
+    </message>
+    <message>
+        <source>the remembered pace '%1' makes no sense</source>
+        <translation>o ritmo salvo '%1' não faz sentido</translation>
+    </message>
+    <message>
+        <source>the remembered language '%1' is not one of the program's</source>
+        <translation>o idioma salvo '%1' não é um dos do programa</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound output was found</source>
+        <translation>nenhuma saída de som foi encontrada</translation>
+    </message>
+    <message>
+        <source>the sound output cannot play 48 kHz mono</source>
+        <translation>a saída de som não toca 48 kHz mono</translation>
+    </message>
+    <message>
+        <source>the sound output went away</source>
+        <translation>a saída de som desapareceu</translation>
+    </message>
+    <message>
+        <source>%1; running without sound</source>
+        <translation>%1; animação sem som</translation>
+    </message>
+    <message>
+        <source>%1; running on without sound</source>
+        <translation>%1; a animação continua sem som</translation>
+    </message>
+    <message>
+        <source>the sound library could not be loaded (%1)</source>
+        <translation>não foi possível carregar a biblioteca de som (%1)</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>a biblioteca de som %1 não está instalada</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Duas oscilações harmônicas e sua soma, como fasores e em função do tempo.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Segundos simulados por segundo: max (tão rápido quanto a máquina desenha), 1 ou realtime, ou um número de 0.01 a 100 (0.1 é dez vezes mais lento que o tempo real).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, frequência (Hz) e fase (rad) da onda 1, como digitadas em seus campos.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, frequência (Hz) e fase (rad) da onda 2, como digitadas em seus campos.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Pressionar INICIAR assim que a janela aparecer.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Salvar a imagem dos campos e painéis como PNG quando a animação de --run terminar, ou sem --run assim que a janela aparecer; depois sair.</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Salvar os passos da animação de --run como CSV quando terminar; depois sair.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Ouvir a soma das ondas nas animações com ritmo.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Gravar o som da animação de --run no seu ritmo em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Desenhar a envoltória da soma (o comprimento do seu fasor) atrás da sua curva.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado '%1'.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace aceita max, 1, realtime ou um número de 0.01 a 100, não '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 aceita amplitude, frequência e fase como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data não tem nada a salvar sem --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound não tem nada a salvar sem --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound grava o som sem animar; salve a imagem ou os dados em outra execução.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture e --save-data indicam o mesmo arquivo, '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound precisa de um ritmo (--pace): uma animação o mais rápida possível não tem som.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>a gravação falhou</translation>
+    </message>
+    <message>
+        <source>cannot save %1: the picture could not be encoded</source>
+        <translation>não é possível salvar %1: a imagem não pôde ser codificada</translation>
+    </message>
+    <message>
+        <source>cannot save %1: there is no run to save</source>
+        <translation>não é possível salvar %1: não há animação para salvar</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Salvar dados</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+</context>
+</TS>

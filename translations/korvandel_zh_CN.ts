@@ -1,0 +1,447 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>单步前进</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>暂停的运行前进 0.02 s，逐步绘制</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>包络线</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>合成相量的长度（±），画在合成随时间变化的曲线后面，从下一次运行或重置开始</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>跟随桌面</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>保存数据…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>尽可能快</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>慢动作 ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>慢动作 ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × 实时</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>只有按节奏运行时才有声音：请选择实时或慢动作。</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>没有声音：%1。</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>聆听两波之和</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>声音（仅限按节奏运行）</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>声音（无输出）</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>以所选速度从此处继续</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>在两步之间暂停运行</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Beats</source>
+        <translation>拍</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
+        <translation>频率相近：合成每 5 s 增强又消失一次，拍频 0.2 Hz。</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>相消</translation>
+    </message>
+    <message>
+        <source>Equal waves half a turn apart: the sum stays at zero.</source>
+        <translation>相同的两波相差半周：合成始终为零。</translation>
+    </message>
+    <message>
+        <source>Reinforcing</source>
+        <translation>相长</translation>
+    </message>
+    <message>
+        <source>Equal waves in step: the sum is twice as tall.</source>
+        <translation>相同的两波同相：合成高度加倍。</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>八度</translation>
+    </message>
+    <message>
+        <source>1 Hz and 2 Hz: the sum repeats every second.</source>
+        <translation>1 Hz 和 2 Hz：合成每秒重复一次。</translation>
+    </message>
+    <message>
+        <source>Opposite turning</source>
+        <translation>反向旋转</translation>
+    </message>
+    <message>
+        <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
+        <translation>两相量反向旋转：合成的端点沿直线运动。</translation>
+    </message>
+    <message>
+        <source>Unequal amplitudes</source>
+        <translation>振幅不等</translation>
+    </message>
+    <message>
+        <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
+        <translation>永不消失的拍：合成在 3 和 7 之间起伏。</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>振幅 - 频率 - 相位</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>振幅-频率-相位</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>波 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>波 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>波 %1 振幅</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>波 %1 频率</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>波 %1 相位</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>波 1 的相量</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>波 2 的相量</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>波 1 随时间变化</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>波 2 随时间变化</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>合成相量</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>合成随时间变化</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>公共周期 T（秒）</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>无法保存 %1：某个字段中的数太大</translation>
+    </message>
+    <message>
+        <source>no common period</source>
+        <translation>没有公共周期</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>数值太大</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>length %1   angle %2°</source>
+        <translation>长度 %1   角度 %2°</translation>
+    </message>
+    <message>
+        <source>%1 of |a1| + |a2|</source>
+        <translation>为 |a1| + |a2| 的 %1</translation>
+    </message>
+    <message>
+        <source>t = %1 s   y = %2</source>
+        <translation>t = %1 s   y = %2</translation>
+    </message>
+    <message>
+        <source>envelope %1   beats %2 Hz</source>
+        <translation>包络 %1   拍频 %2 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 in %2; using the default</source>
+        <translation>%2 中%1；使用默认值</translation>
+    </message>
+    <message>
+        <source>cannot read the settings</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>the remembered pace '%1' makes no sense</source>
+        <translation>保存的速度“%1”无意义</translation>
+    </message>
+    <message>
+        <source>the remembered language '%1' is not one of the program's</source>
+        <translation>保存的语言“%1”不是本程序提供的语言</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>no sound output was found</source>
+        <translation>未找到声音输出</translation>
+    </message>
+    <message>
+        <source>the sound output cannot play 48 kHz mono</source>
+        <translation>声音输出无法播放 48 kHz 单声道</translation>
+    </message>
+    <message>
+        <source>the sound output went away</source>
+        <translation>声音输出已消失</translation>
+    </message>
+    <message>
+        <source>%1; running without sound</source>
+        <translation>%1；无声运行</translation>
+    </message>
+    <message>
+        <source>%1; running on without sound</source>
+        <translation>%1；继续无声运行</translation>
+    </message>
+    <message>
+        <source>the sound library could not be loaded (%1)</source>
+        <translation>无法加载声音库（%1）</translation>
+    </message>
+    <message>
+        <source>the sound library %1 is not installed</source>
+        <translation>未安装声音库 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>两个简谐振动及其合成，以相量和随时间变化的曲线显示。</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>每秒模拟的秒数：max（按机器绘制的最快速度）、1 或 realtime，或 0.01 到 100 之间的数（0.1 比实时慢十倍）。</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>波 1 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>波 2 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>窗口显示后立即按下运行。</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>在 --run 的运行结束时（没有 --run 时在窗口显示后）将输入框和图表保存为 PNG 图片，然后退出。</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>在 --run 的运行结束时将各步保存为 CSV，然后退出。</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>按节奏运行时聆听两波之和。</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>不等待运行，直接将 --run 按其速度运行的声音写入 WAV 文件（48 kHz，16 位单声道），然后退出。</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>在合成曲线后面画出其包络线（合成相量的长度）。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace 接受 max、1、realtime 或 0.01 到 100 之间的数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 接受 A,F,P 形式的振幅、频率和相位，每项都须是运行可用的数，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>没有 --run 时 --save-data 无可保存。</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>没有 --run 时 --save-sound 无可保存。</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound 不运行就写出声音；请在另一次启动时保存图片或数据。</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture 和 --save-data 指向同一个文件“%1”。</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound 需要速度（--pace）：尽可能快的运行没有声音。</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>cannot save %1: the picture could not be encoded</source>
+        <translation>无法保存 %1：图片无法编码</translation>
+    </message>
+    <message>
+        <source>cannot save %1: there is no run to save</source>
+        <translation>无法保存 %1：没有可保存的运行</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+</context>
+</TS>
