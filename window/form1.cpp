@@ -185,8 +185,15 @@ void Form1::retranslateUi()
     Command2->setText(tr("STOP"));
     Command4->setText(tr("RESET"));
     Command3->setText(tr("QUIT"));
-    // The headings stand above the fields of each wave, spaced as they are.
-    Frame1->setTitle(QString(9, ' ') + tr("amplitude - frequency - phase") + QString(21, ' ') + tr("amplitude-frequency-phase"));
+    // One title holds both headings; the second starts where it does in
+    // English, above wave 2's fields, however long the first one is.
+    const QFontMetrics heading(Frame1->font());
+    const QString lead(9, ' ');
+    const int secondAt = heading.horizontalAdvance(lead + "amplitude - frequency - phase" + QString(21, ' '));
+    QString title = lead + tr("amplitude - frequency - phase") + ' ';
+    while (heading.horizontalAdvance(title + ' ') <= secondAt)
+        title += ' ';
+    Frame1->setTitle(title + tr("amplitude-frequency-phase"));
     Label5->setText(tr("wave 1"));
     Label6->setText(tr("wave 2"));
     // The headings sit above the fields, where a screen reader does not
