@@ -211,6 +211,20 @@ int main(int argc, char* argv[])
         }
     }
 
+    // The same start in German: its translations loaded and every text set.
+    QList<double> germanStartUps;
+    for (int i = 0; i < 8; ++i) {
+        X11Driver german;
+        german.setEnvironment("LANGUAGE", "de");
+        if (!german.start(KORVANDEL_BINARY, {}, 2)) {
+            std::fprintf(stderr, "the program did not start in German\n");
+            return 1;
+        }
+        germanStartUps.append(static_cast<double>(german.firstPaintMs()));
+        german.process().terminate();
+        german.process().waitForFinished(5000);
+    }
+
     X11Driver user;
     if (!user.start(KORVANDEL_BINARY, {}, 5)) {
         std::fprintf(stderr, "the program did not start\n");
@@ -251,6 +265,7 @@ int main(int argc, char* argv[])
         std::printf("| What | Figure |\n|---|---|\n");
     row("Start-up to the first painted window (median of 8)", number(median(startUps), 0) + " ms");
     row("Start-up of the yardstick, the same window and nothing else (median of 8)", number(median(yardstickStartUps), 0) + " ms");
+    row("Start-up in German (LANGUAGE=de, median of 8)", number(median(germanStartUps), 0) + " ms");
     row(QString("Default run, RUN click to its end, wall (median of %1)").arg(runs), number(median(walls), 0) + " ms");
     row(QString("Default run, CPU time of the program (median of %1)").arg(runs), number(median(cpus), 0) + " ms");
     row("Peak resident memory after the first run", number(firstPeak) + " MiB");
