@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,8 @@ private slots:
     void textsFitInEveryLanguage();
     void everyTextPassesThroughTranslation();
     void languageChosenInTheMenuTakesEffectAtOnce();
+    void damagedLanguageSettingGivesTheDesktops_data();
+    void damagedLanguageSettingGivesTheDesktops();
 
 private:
     template<typename T> T* control(const char* name) { return ::control<T>(*form, name); }
@@ -243,6 +246,32 @@ void TestLanguages::languageChosenInTheMenuTakesEffectAtOnce()
     QCOMPARE(control<QPushButton>("Command1")->text(), QString("RUN"));
     QCOMPARE(control<QGroupBox>("Frame1")->title().trimmed(), QString("amplitude - frequency - phase" + QString(21, ' ') + "amplitude-frequency-phase"));
     QCOMPARE(remembered().language, QString());
+}
+
+void TestLanguages::damagedLanguageSettingGivesTheDesktops_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("a language the program lacks") << QByteArray("[General]\nlanguage=sv\n");
+    QTest::newRow("a path") << QByteArray("[General]\nlanguage=../../../etc/passwd\n");
+    QTest::newRow("a code with more after it") << QByteArray("[General]\nlanguage=de/../fr\n");
+    QTest::newRow("binary junk") << QByteArray("\x00\xff[General]\nlanguage=\x01\x02\n", 24);
+    QTest::newRow("huge line") << QByteArray("[General]\nlanguage=") + QByteArray(1 << 20, 'd');
+}
+
+void TestLanguages::damagedLanguageSettingGivesTheDesktops()
+{
+    QFETCH(QByteArray, contents);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/org.korvandel.korvandel/korvandel.ini";
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    const QString language = remembered().language;
+    QCOMPARE(language, QString());
+    // The desktop's language, which here is none: the design's English.
+    speak(language);
+    QCOMPARE(control<QPushButton>("Command1")->text(), QString("RUN"));
 }
 
 QTEST_MAIN(TestLanguages)
