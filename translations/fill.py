@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Fills the .ts files that lupdate keeps up to date with the translations
-below, so that all five languages are reviewed in one place. Run by
-scripts/translations after lupdate; a text missing here stays unfinished,
-which the test suite reports."""
+"""Fills the texts of the .ts files that lupdate left without a finished
+translation from the translations below, where all five languages stand
+side by side. A translation finished in the .ts file (in Qt Linguist, say)
+is kept. Run by scripts/translations after lupdate; a text missing in both
+stays unfinished, which the test suite reports."""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -132,6 +133,9 @@ def fill(path, language):
     for message in tree.getroot().iter("message"):
         source = message.find("source").text
         translation = message.find("translation")
+        finished = translation.get("type") is None and translation.text
+        if finished:
+            continue
         if source in T:
             translation.text = T[source][index]
             translation.attrib.pop("type", None)
