@@ -404,6 +404,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound braucht ein Tempo (--pace): ein Lauf so schnell wie möglich hat keinen Ton.</translation>
     </message>
+    <message>
+        <source>VALUE</source>
+        <translation>WERT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

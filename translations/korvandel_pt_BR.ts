@@ -404,6 +404,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound precisa de um ritmo (--pace): uma animação o mais rápida possível não tem som.</translation>
     </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -404,6 +404,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound 需要速度（--pace）：尽可能快的运行没有声音。</translation>
     </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -43,20 +43,20 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     const QCommandLineOption pace("pace",
                                   Text::tr("Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
                                   "0.01 to 100 (0.1 is ten times slower than real time)."),
-                                  "VALUE");
+                                  Text::tr("VALUE"));
     const QCommandLineOption wave1("wave1", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields."), "A,F,P");
     const QCommandLineOption wave2("wave2", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields."), "A,F,P");
     const QCommandLineOption run("run", Text::tr("Press RUN once the window is shown."));
     const QCommandLineOption savePicture("save-picture",
                                          Text::tr("Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
                                          "window is shown without --run; then quit."),
-                                         "FILE");
-    const QCommandLineOption saveData("save-data", Text::tr("Save the steps of the run of --run as CSV when it ends; then quit."), "FILE");
+                                         Text::tr("FILE"));
+    const QCommandLineOption saveData("save-data", Text::tr("Save the steps of the run of --run as CSV when it ends; then quit."), Text::tr("FILE"));
     const QCommandLineOption sound("sound", Text::tr("Hear the sum of the waves during paced runs."));
     const QCommandLineOption saveSound("save-sound",
                                        Text::tr("Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
                                        "without waiting for it; then quit."),
-                                       "FILE");
+                                       Text::tr("FILE"));
     const QCommandLineOption envelope("envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace."));
     parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope});
 

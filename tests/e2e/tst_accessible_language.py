@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the real program over the accessibility bus, as a screen reader
 does: started in German (LANGUAGE=de) its buttons, labels and heading
-speak German and T still reads 5.00 after a run; in the C locale it speaks
-the design's English. Run with a display, a session bus and the program's
+speak German and T still reads 5.00 after a run; the Language menu, worked
+from the keyboard, switches it to Spanish at once and back to the desktop's
+German; in the C locale it speaks the design's English. Run with a display, a session bus and the program's
 path: tst_accessible_language.py KORVANDEL_BINARY"""
 import os
 import subprocess
@@ -76,6 +77,25 @@ def eventually(read, expected, seconds=5):
     return seen
 
 
+def keys(*names):
+    # Typed into the window, as a user without a mouse does.
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "KORVANDEL"],
+                            capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    time.sleep(0.3)
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.15)
+
+
+def language_from_the_menu(steps):
+    # Shift+F10 opens the menu; the enabled items before Language, with no
+    # run and no pace, are Run, Stop, Reset, four paces, Envelope and
+    # Examples. Right opens Language at "As the desktop"; the languages
+    # follow in the order of the menu.
+    keys("shift+F10", *(["Down"] * 10), "Right", *(["Down"] * steps), "Return")
+
+
 def buttons(app):
     return sorted(named(app, pyatspi.ROLE_PUSH_BUTTON))
 
@@ -94,6 +114,16 @@ try:
     period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periode T in Sekunden")
     check("T still reads 5.00", period is not None and eventually(lambda: period.description, "5.00") == "5.00",
           period.description if period else None)
+
+    # The Language menu, from the keyboard, once the run has ended (during
+    # one Pause is enabled too): Español, then the desktop's.
+    time.sleep(1)
+    language_from_the_menu(2)
+    spanish = ["BORRAR", "INICIAR", "PARAR", "SALIR"]
+    check("Spanish at once from the menu", eventually(lambda: buttons(app), spanish) == spanish, buttons(app))
+    language_from_the_menu(0)
+    german = ["ENDE", "NEU", "START", "STOPP"]
+    check("back to the desktop's German", eventually(lambda: buttons(app), german) == german, buttons(app))
 finally:
     program.terminate()
     program.wait(10)
