@@ -16,12 +16,18 @@ constexpr OfferedLanguage Offered[] = {
     {"en", "English"},
 };
 
-// Installed once and loaded anew at every change; an empty translator
-// translates nothing.
-QTranslator& translator(int which)
+// Installed once each and loaded anew at every change: loading nothing
+// leaves a translator empty, translating nothing.
+QTranslator& programTexts()
 {
-    static QTranslator* const translators[2] = {new QTranslator(qApp), new QTranslator(qApp)};
-    return *translators[which];
+    static QTranslator* const translator = new QTranslator(qApp);
+    return *translator;
+}
+
+QTranslator& qtTexts()
+{
+    static QTranslator* const translator = new QTranslator(qApp);
+    return *translator;
 }
 
 } // namespace
@@ -33,8 +39,8 @@ std::span<const OfferedLanguage> offeredLanguages()
 
 void useLanguage(const QString& choice)
 {
-    QTranslator& program = translator(0);
-    QTranslator& qt = translator(1);
+    QTranslator& program = programTexts();
+    QTranslator& qt = qtTexts();
     QCoreApplication::removeTranslator(&program);
     QCoreApplication::removeTranslator(&qt);
     // The desktop's list of languages, or the one chosen; English needs no
@@ -53,8 +59,9 @@ void useLanguage(const QString& choice)
         if (!qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             (void)qt.load(QString());
     }
-    // Installing sends the language-change event, also when nothing is
-    // translated: every text is set again in the language now spoken.
+    // Removing a translator and installing one that translates send Qt's
+    // language-change event: every text is set again in the language now
+    // spoken.
     QCoreApplication::installTranslator(&qt);
     QCoreApplication::installTranslator(&program);
 }
