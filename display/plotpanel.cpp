@@ -197,21 +197,23 @@ QPoint PlotPanel::grabbedPixel(double x, double y) const
     return QPoint(qRound(interior_.left() * dpr_), qRound(interior_.top() * dpr_)) + rasterPixel(x, y);
 }
 
-QPointF PlotPanel::fromRaster(QPoint pixel) const
+QPointF PlotPanel::fromDevice(QPointF device) const
 {
     // toDevice is linear, so two points give its inverse.
     const QPointF origin = toDevice(0, 0);
     const QPointF unit = toDevice(1, 1) - origin;
-    return {(pixel.x() - origin.x()) / unit.x(), (pixel.y() - origin.y()) / unit.y()};
+    return {(device.x() - origin.x()) / unit.x(), (device.y() - origin.y()) / unit.y()};
+}
+
+QPointF PlotPanel::fromRaster(QPoint pixel) const
+{
+    return fromDevice(pixel);
 }
 
 QPointF PlotPanel::fromWidget(QPointF at) const
 {
-    // The inverse of toWidget, in device pixels from the first pixel's centre.
-    const QPointF device = (at - QPointF(interior_.topLeft())) * dpr_ - QPointF(0.5, 0.5);
-    const QPointF origin = toDevice(0, 0);
-    const QPointF unit = toDevice(1, 1) - origin;
-    return {(device.x() - origin.x()) / unit.x(), (device.y() - origin.y()) / unit.y()};
+    // The inverse of toWidget: device pixels counted from the first pixel's centre.
+    return fromDevice((at - QPointF(interior_.topLeft())) * dpr_ - QPointF(0.5, 0.5));
 }
 
 void PlotPanel::markerAreaChanged(const QRectF& widgetRect)

@@ -110,6 +110,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The user point at a continuous device position.
+    QPointF fromDevice(QPointF device) const;
     // The interior and the screen's scale (and with them the raster's size)
     // are looked up when they may have changed, not for every point:
     // asking Qt costs more than the point.

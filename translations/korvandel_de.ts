@@ -169,82 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RUN</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>STOPP</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>NEU</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>ENDE</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>Amplitude - Frequenz - Phase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>Amplitude-Frequenz-Phase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>Welle 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>Welle 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>Welle %1 Amplitude</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>Welle %1 Frequenz</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>Welle %1 Phase</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>Zeiger von Welle 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>Zeiger von Welle 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>Welle 1 über der Zeit</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>Welle 2 über der Zeit</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>Zeiger der Summe</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>Summe über der Zeit</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>gemeinsame Periode T in Sekunden</translation>
-    </message>
-    <message>
         <source>cannot save %1: a field holds a number too large</source>
         <translation>%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl</translation>
     </message>
@@ -411,6 +335,85 @@
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>RUN</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>Amplitude - Frequenz - Phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>Amplitude-Frequenz-Phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>Welle 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>Welle %1 Amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>Welle %1 Frequenz</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>Welle %1 Phase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>Zeiger von Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>Zeiger von Welle 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>Welle 1 über der Zeit</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>Welle 2 über der Zeit</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>Zeiger der Summe</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>Summe über der Zeit</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>gemeinsame Periode T in Sekunden</translation>
     </message>
 </context>
 <context>

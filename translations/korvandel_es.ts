@@ -169,82 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RUN</source>
-        <translation>INICIAR</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>PARAR</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>BORRAR</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>SALIR</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitud - frecuencia - fase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitud-frecuencia-fase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onda 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>onda %1 amplitud</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>onda %1 frecuencia</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>onda %1 fase</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>fasor de la onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>fasor de la onda 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onda 1 en función del tiempo</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onda 2 en función del tiempo</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>fasor de la suma</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>suma en función del tiempo</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>período común T en segundos</translation>
-    </message>
-    <message>
         <source>cannot save %1: a field holds a number too large</source>
         <translation>no se puede guardar %1: un campo contiene un número demasiado grande</translation>
     </message>
@@ -411,6 +335,85 @@
     <message>
         <source>FILE</source>
         <translation>ARCHIVO</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>BORRAR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitud - frecuencia - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitud-frecuencia-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onda %1 amplitud</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onda %1 frecuencia</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onda %1 fase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor de la onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor de la onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor de la suma</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>suma en función del tiempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período común T en segundos</translation>
     </message>
 </context>
 <context>

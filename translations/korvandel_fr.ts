@@ -169,82 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RUN</source>
-        <translation>LANCER</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>ARRÊT</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RAZ</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>QUITTER</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitude - fréquence - phase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitude-fréquence-phase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onde 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onde 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>onde %1 amplitude</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>onde %1 fréquence</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>onde %1 phase</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onde 1 en fonction du temps</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onde 2 en fonction du temps</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>vecteur de Fresnel de la somme</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>somme en fonction du temps</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>période commune T en secondes</translation>
-    </message>
-    <message>
         <source>cannot save %1: a field holds a number too large</source>
         <translation>impossible d'enregistrer %1 : un champ contient un nombre trop grand</translation>
     </message>
@@ -411,6 +335,85 @@
     <message>
         <source>FILE</source>
         <translation>FICHIER</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - fréquence - phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-fréquence-phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onde 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onde %1 amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onde %1 fréquence</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onde %1 phase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onde 1 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onde 2 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>vecteur de Fresnel de la somme</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>somme en fonction du temps</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>période commune T en secondes</translation>
     </message>
 </context>
 <context>

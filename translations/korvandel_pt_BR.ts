@@ -169,82 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RUN</source>
-        <translation>INICIAR</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>PARAR</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>LIMPAR</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>SAIR</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitude - frequência - fase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitude-frequência-fase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onda 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>onda %1 amplitude</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>onda %1 frequência</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>onda %1 fase</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>fasor da onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>fasor da onda 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onda 1 em função do tempo</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onda 2 em função do tempo</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>fasor da soma</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>soma em função do tempo</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>período comum T em segundos</translation>
-    </message>
-    <message>
         <source>cannot save %1: a field holds a number too large</source>
         <translation>não é possível salvar %1: um campo contém um número grande demais</translation>
     </message>
@@ -411,6 +335,85 @@
     <message>
         <source>FILE</source>
         <translation>ARQUIVO</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>LIMPAR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - frequência - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-frequência-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>onda %1 amplitude</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>onda %1 frequência</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>onda %1 fase</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor da onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor da onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 em função do tempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 em função do tempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor da soma</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>soma em função do tempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período comum T em segundos</translation>
     </message>
 </context>
 <context>

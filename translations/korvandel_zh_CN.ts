@@ -169,82 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RUN</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>振幅 - 频率 - 相位</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>振幅-频率-相位</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>波 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>波 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>波 %1 振幅</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>波 %1 频率</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>波 %1 相位</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>波 1 的相量</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>波 2 的相量</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>波 1 随时间变化</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>波 2 随时间变化</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>合成相量</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>合成随时间变化</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>公共周期 T（秒）</translation>
-    </message>
-    <message>
         <source>cannot save %1: a field holds a number too large</source>
         <translation>无法保存 %1：某个字段中的数太大</translation>
     </message>
@@ -411,6 +335,85 @@
     <message>
         <source>FILE</source>
         <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>振幅 - 频率 - 相位</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>振幅-频率-相位</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>波 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>波 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>波 %1 振幅</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>波 %1 频率</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>波 %1 相位</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>波 1 的相量</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>波 2 的相量</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>波 1 随时间变化</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>波 2 随时间变化</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>合成相量</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>合成随时间变化</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>公共周期 T（秒）</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,7 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     });
     window_.addAction(menuKey);
     retranslate();
+    showRun(false, false);
 }
 
 void Commands::retranslate()
@@ -92,8 +93,6 @@ void Commands::retranslate()
     savePicture_->setText(tr("Save picture…"));
     saveData_->setText(tr("Save data…"));
     quit_->setText(tr("Quit"));
-    showRun(running_, paused_);
-    showSound(sound_->isChecked(), soundPaced_, soundMissing_);
 }
 
 QString Commands::paceName(double pace)
@@ -222,8 +221,6 @@ void Commands::showPace(double pace)
 
 void Commands::showSound(bool chosen, bool paced, const QString& noOutput)
 {
-    soundPaced_ = paced;
-    soundMissing_ = noOutput;
     QString why;
     if (!paced)
         why = tr("Sound is heard in paced runs only: choose Real time or Slow motion.");
@@ -242,8 +239,6 @@ void Commands::enableSaveData(bool enabled)
 
 void Commands::showRun(bool running, bool paused)
 {
-    running_ = running;
-    paused_ = paused;
     pause_->setText(paused ? tr("Continue") : tr("Pause"));
     pause_->setToolTip(paused ? tr("Go on from here at the chosen pace") : tr("Hold the run between two steps"));
     pause_->setEnabled(running);

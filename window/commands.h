@@ -40,7 +40,8 @@ public:
     void showEnvelope(bool on);
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
-    // Every text in the language now spoken.
+    // Every fixed text in the language now spoken; what shows state (the
+    // run, the sound) is shown again by whoever knows it.
     void retranslate();
 
 signals:
@@ -91,9 +92,4 @@ private:
     QMenu* examples_ = nullptr;
     QMenu* languages_ = nullptr;
     QAction* systemLanguage_ = nullptr;
-    // What the items show, kept to show it again in another language.
-    bool running_ = false;
-    bool paused_ = false;
-    bool soundPaced_ = false;
-    QString soundMissing_;
 };

@@ -16,6 +16,8 @@
 #include "window/readouts.h"
 #include "window/runclock.h"
 #include "window/runpause.h"
+#include "window/screenfit.h"
+#include "window/windowtexts.h"
 #include "window/worksheet.h"
 
 #include <QApplication>
@@ -53,10 +55,15 @@ QFont headingFont()
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
+    new ScreenFit(*this);
+    texts_ = new WindowTexts(*this, {{Command1, Command2, Command3, Command4}, Frame1, {Label5, Label6},
+                                     {Text1, Text2, Text3, Text4, Text5, Text6},
+                                     {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
+                                     {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
-    pause_ = new RunPause([this] { return Ending || StopFlag == -1; }, this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
                           [this] { return Ending || StopFlag == -1 || pause_->asked(); });
+    pause_ = new RunPause(*commands_, [this] { return Ending || StopFlag == -1; }, [this] { clock_->wake(); }, this);
     hearing_ = new Hearing([this] { return Waves; }, this);
     readouts_ = new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6},
                              {[this] { return Waves; }, [this] { return markersAt_; }}, this);
@@ -166,8 +173,6 @@ void Form1::buildLayout()
     Label8->setFont(headingFont());
     Label8->placeInTwips(480, 2050);
 
-    retranslateUi();
-
     // The designed Tab order, a closed ring.
     QWidget* ring[] = {Text2, Text6, Text5, Text4, Text3, Text1, Command4, Command3, Command1, Command2, Text2};
     for (std::size_t i = 0; i + 1 < std::size(ring); ++i)
@@ -177,52 +182,6 @@ void Form1::buildLayout()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-}
-
-void Form1::retranslateUi()
-{
-    Command1->setText(tr("RUN"));
-    Command2->setText(tr("STOP"));
-    Command4->setText(tr("RESET"));
-    Command3->setText(tr("QUIT"));
-    // One title holds both headings; the second starts where it does in
-    // English, above wave 2's fields, however long the first one is.
-    const QFontMetrics heading(Frame1->font());
-    const QString lead(9, ' ');
-    const int secondAt = heading.horizontalAdvance(lead + "amplitude - frequency - phase" + QString(21, ' '));
-    QString title = lead + tr("amplitude - frequency - phase") + ' ';
-    while (heading.horizontalAdvance(title + ' ') <= secondAt)
-        title += ' ';
-    Frame1->setTitle(title + tr("amplitude-frequency-phase"));
-    Label5->setText(tr("wave 1"));
-    Label6->setText(tr("wave 2"));
-    // The headings sit above the fields, where a screen reader does not
-    // connect them, so each field says what it holds.
-    const QString quantities[] = {tr("wave %1 amplitude"), tr("wave %1 frequency"), tr("wave %1 phase")};
-    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    for (int i = 0; i < 6; ++i)
-        fields[i]->setAccessibleName(quantities[i % 3].arg(i / 3 + 1));
-    Picture1->setAccessibleName(tr("wave 1 phasor"));
-    Picture2->setAccessibleName(tr("wave 2 phasor"));
-    Picture3->setAccessibleName(tr("wave 1 against time"));
-    Picture4->setAccessibleName(tr("wave 2 against time"));
-    Picture5->setAccessibleName(tr("sum phasor"));
-    Picture6->setAccessibleName(tr("sum against time"));
-    for (PanelLabel* second : {Label2, Label3, Label4})
-        second->setCaption(tr("1 s"));
-    Label8->setAccessibleName(tr("common period T in seconds"));
-    if (!Label8->text().isEmpty())
-        showPeriod();
-}
-
-void Form1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && choices_) {
-        retranslateUi();
-        commands_->retranslate();
-        choices_->retranslate();
-    }
-    QWidget::changeEvent(event);
 }
 
 void Form1::connectCommands()
@@ -240,16 +199,15 @@ void Form1::connectCommands()
         if (latestRun_ && !Ending)
             saveDataAs(*this, [this](const QString& path) { return saveData(path); });
     });
-    connect(commands_, &Commands::pauseAsked, this, [this] {
-        if (Ending)
-            return;
-        pause_->pauseOrContinue();
-        // A run waiting for its next step holds at once.
-        clock_->wake();
-    });
-    connect(commands_, &Commands::stepAsked, pause_, &RunPause::stepForward);
-    connect(pause_, &RunPause::changed, this, [this] { commands_->showRun(pause_->running(), pause_->paused()); });
     connect(commands_, &Commands::exampleChosen, this, &Form1::showExample);
+    // What shows state says it again in the new language.
+    connect(texts_, &WindowTexts::languageChanged, this, [this] {
+        commands_->retranslate();
+        pause_->show();
+        choices_->retranslate();
+        if (!Label8->text().isEmpty())
+            showPeriod();
+    });
 }
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
@@ -339,28 +297,6 @@ void Form1::Form_Load()
 
     PrepareGraphs();
     Command1->setFocus();
-}
-
-void Form1::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    fitOuterSizeToScreen();
-}
-
-void Form1::fitOuterSizeToScreen()
-{
-    // A window manager adds a title bar and borders, and tells their size
-    // only once it has framed the window, which is before the first paint:
-    // then the client area shrinks, once, so that the outer window is the
-    // screen's size.
-    if (fittedToScreen_ || !isVisible() || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    fittedToScreen_ = true;
-    const QRect screenArea = windowHandle()->screen()->geometry();
-    setGeometry(screenArea.marginsRemoved(frame));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

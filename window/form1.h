@@ -24,6 +24,7 @@ class Readouts;
 class RunClock;
 class RunPause;
 class RunRecord;
+class WindowTexts;
 struct Graphs;
 
 // The program's one window: the six fields, the four commands, the six
@@ -72,17 +73,12 @@ signals:
     void runEnded();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
-    // Every text of the window in the language now spoken.
-    void retranslateUi();
     void connectCommands();
-    void fitOuterSizeToScreen();
     void Form_Load();
 
     void Command1_Click(); // RUN
@@ -108,7 +104,6 @@ private:
     // at once and no handler does anything more.
     bool Ending = false;
 
-    bool fittedToScreen_ = false;
     int runsStarted_ = 0;
     std::shared_ptr<RunRecord> latestRun_;
     // Where the markers of the phasor panels are: at the start, or at the
@@ -120,6 +115,7 @@ private:
     Hearing* hearing_ = nullptr;
     RunPause* pause_ = nullptr;
     Readouts* readouts_ = nullptr;
+    WindowTexts* texts_ = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

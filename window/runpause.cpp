@@ -1,9 +1,22 @@
 #include "window/runpause.h"
 
+#include "window/commands.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
-RunPause::RunPause(std::function<bool()> interrupted, QObject* parent) : QObject(parent), interrupted_(std::move(interrupted)) {}
+RunPause::RunPause(Commands& commands, std::function<bool()> interrupted, std::function<void()> wakeWaiting, QObject* parent)
+    : QObject(parent), commands_(commands), interrupted_(std::move(interrupted)), wakeWaiting_(std::move(wakeWaiting))
+{
+    connect(&commands_, &Commands::pauseAsked, this, &RunPause::pauseOrContinue);
+    connect(&commands_, &Commands::stepAsked, this, &RunPause::stepForward);
+    connect(this, &RunPause::changed, this, &RunPause::show);
+}
+
+void RunPause::show()
+{
+    commands_.showRun(running(), paused());
+}
 
 RunPause::Run::Run(RunPause& pause) : pause_(pause), below_(pause.innermost_)
 {
@@ -47,6 +60,8 @@ void RunPause::pauseOrContinue()
         return;
     Run& run = *innermost_;
     run.state_ = run.state_ == Run::State::Going ? Run::State::Asked : Run::State::Going;
+    // A run waiting for its next step holds at once.
+    wakeWaiting_();
     emit changed();
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class Commands;
+
 // Holding a run between two of its steps for as long as a lesson needs:
 // Pause and Continue, and Step forward by a fixed slice of simulated time.
 // Runs nest; these act on the innermost, the one drawing, while the others
@@ -16,8 +18,10 @@ public:
     static constexpr int StepsPerStepForward = 20;
 
     // interrupted says whether a held run must return at once (it was
-    // stopped, or the program is ending).
-    RunPause(std::function<bool()> interrupted, QObject* parent);
+    // stopped, or the program is ending); wakeWaiting ends the wait of a run
+    // for its next paced step, so that a pause holds it at once. Pause and
+    // Step forward come from the commands, which show the state.
+    RunPause(Commands& commands, std::function<bool()> interrupted, std::function<void()> wakeWaiting, QObject* parent);
 
     // One run, registered from its start to its end; made on the run's stack.
     class Run {
@@ -56,6 +60,8 @@ public:
     // waiting for its next step returns to hold at once.
     bool asked() const;
 
+    // Shows in the commands whether a run goes on and is paused.
+    void show();
     // Pauses the innermost run, or continues it when it is paused.
     void pauseOrContinue();
     // A held run draws its next StepsPerStepForward steps and holds again.
@@ -66,6 +72,8 @@ signals:
     void changed();
 
 private:
+    Commands& commands_;
     std::function<bool()> interrupted_;
+    std::function<void()> wakeWaiting_;
     Run* innermost_ = nullptr;
 };

@@ -1,0 +1,58 @@
+#include "window/windowtexts.h"
+
+#include "display/plotpanel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+WindowTexts::WindowTexts(QWidget& window, const Controls& controls) : QObject(&window), controls_(controls)
+{
+    apply();
+    window.installEventFilter(this);
+}
+
+bool WindowTexts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        apply();
+        emit languageChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowTexts::apply()
+{
+    const auto& [run, stop, quit, reset] = controls_.commands;
+    run->setText(tr("RUN"));
+    stop->setText(tr("STOP"));
+    reset->setText(tr("RESET"));
+    quit->setText(tr("QUIT"));
+
+    // One title holds both headings; the second starts where it does in
+    // English, above wave 2's fields, however long the first one is.
+    const QFontMetrics heading(controls_.headings->font());
+    const QString lead(9, ' ');
+    const int secondAt = heading.horizontalAdvance(lead + "amplitude - frequency - phase" + QString(21, ' '));
+    QString title = lead + tr("amplitude - frequency - phase") + ' ';
+    while (heading.horizontalAdvance(title + ' ') <= secondAt)
+        title += ' ';
+    controls_.headings->setTitle(title + tr("amplitude-frequency-phase"));
+    controls_.waves[0]->setText(tr("wave 1"));
+    controls_.waves[1]->setText(tr("wave 2"));
+
+    // The headings sit above the fields, where a screen reader does not
+    // connect them, so each field says what it holds.
+    const QString quantities[] = {tr("wave %1 amplitude"), tr("wave %1 frequency"), tr("wave %1 phase")};
+    for (int i = 0; i < 6; ++i)
+        controls_.fields[i]->setAccessibleName(quantities[i % 3].arg(i / 3 + 1));
+    const QString panels[] = {tr("wave 1 phasor"), tr("wave 2 phasor"), tr("wave 1 against time"),
+                              tr("wave 2 against time"), tr("sum phasor"), tr("sum against time")};
+    for (int i = 0; i < 6; ++i)
+        controls_.panels[i]->setAccessibleName(panels[i]);
+    for (PanelLabel* second : controls_.seconds)
+        second->setCaption(tr("1 s"));
+    controls_.period->setAccessibleName(tr("common period T in seconds"));
+}
