@@ -4,9 +4,9 @@
 #include "sim/sound.h"
 #include "window/filesaving.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
