@@ -4,11 +4,13 @@
 #include "display/plotpanel.h"
 #include "sim/pace.h"
 #include "sim/record.h"
+#include "window/choices.h"
 #include "window/commandlinestart.h"
 #include "window/runclock.h"
 #include "window/form1.h"
 #include "support/formcontrols.h"
 #include "window/settings.h"
+#include "window/worksheet.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -60,8 +62,8 @@ struct YieldWatch {
     {
         // A timer of no interval fires at every turn of the event loop.
         QObject::connect(&everyTurn, &QTimer::timeout, [this, &form] {
-            if (form.latestRun())
-                turns.append({form.latestRun()->rows().size(), jumpingClock()});
+            if (form.worksheet().latestRun())
+                turns.append({form.worksheet().latestRun()->rows().size(), jumpingClock()});
         });
         everyTurn.start(0);
         RunClock::readFrom(jumpingClock);
@@ -259,7 +261,7 @@ void TestCommands::menuFromTheKeyboard()
 
 void TestCommands::itemPressedOverTheAccessibilityBusClosesTheMenu()
 {
-    form->choosePace(0.25);
+    form->choices().choosePace(0.25);
     QMenu* menu = form->contextMenu();
     menu->popup(form->mapToGlobal(QPoint(40, 40)));
     QTRY_VERIFY(menu->isVisible());
@@ -277,7 +279,7 @@ void TestCommands::itemPressedOverTheAccessibilityBusClosesTheMenu()
 
     // The command ran, the menu closed and let go of the keyboard: the next
     // key reaches the window.
-    QCOMPARE(form->pace(), AsFastAsPossible);
+    QCOMPARE(form->choices().pace(), AsFastAsPossible);
     QVERIFY(!menu->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(form->windowHandle(), Qt::Key_F5);
@@ -292,7 +294,7 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
         unpaced[n - 1] = picture(n)->raster();
 
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
-    form->choosePace(10);
+    form->choices().choosePace(10);
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(form.get(), Qt::Key_F5);
@@ -304,10 +306,10 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
 
 void TestCommands::aWakeDrawsEveryDueStepWithAYieldAfterEach()
 {
-    form->choosePace(10);
+    form->choices().choosePace(10);
     YieldWatch watch(*form);
     QTest::keyClick(form.get(), Qt::Key_F5);
-    const auto& rows = form->latestRun()->rows();
+    const auto& rows = form->worksheet().latestRun()->rows();
     QCOMPARE(rows.size(), std::size_t(StepsPerRun));
     for (std::size_t i = 1; i < rows.size(); ++i)
         QVERIFY(rows[i].t > rows[i - 1].t);
@@ -320,14 +322,14 @@ void TestCommands::stopBetweenTwoStepsOfOneWakeStopsThere()
 {
     // The wakes end at multiples of 200 steps; step 777 is in the middle
     // of one, with the steps up to 800 already due.
-    form->choosePace(10);
+    form->choices().choosePace(10);
     YieldWatch watch(*form);
     QObject::connect(&watch.everyTurn, &QTimer::timeout, [this] {
-        if (form->latestRun() && form->latestRun()->rows().size() == 777)
+        if (form->worksheet().latestRun() && form->worksheet().latestRun()->rows().size() == 777)
             QTest::keyClick(form.get(), Qt::Key_Escape);
     });
     QTest::keyClick(form.get(), Qt::Key_F5);
-    QCOMPARE(form->latestRun()->rows().size(), std::size_t(777));
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(777));
     QVERIFY(!watch.anyStepWithoutAYield());
 }
 
@@ -337,7 +339,7 @@ void TestCommands::paceChangedDuringARunTakesEffect()
     // by the menu after a while: the run ends complete.
     bool slowSeen = false;
     afterSteps(100, [&] {
-        form->choosePace(0.01);
+        form->choices().choosePace(0.01);
         QTimer::singleShot(500, [&] {
             slowSeen = traceAt(*picture(3), 1.0) && !traceAt(*picture(3), 2.0);
             menuItem("As fast as possible")->trigger();
@@ -347,12 +349,12 @@ void TestCommands::paceChangedDuringARunTakesEffect()
     QVERIFY2(slowSeen, "half a second at a step a tenth of a second drew about 5 steps");
     for (double X : {0.5, 1.5, 10.0, 30.0, 49.5})
         QVERIFY(traceAt(*picture(6), X));
-    QCOMPARE(form->pace(), AsFastAsPossible);
+    QCOMPARE(form->choices().pace(), AsFastAsPossible);
 }
 
 void TestCommands::stopDuringASlowRunEndsItAtOnce()
 {
-    form->choosePace(SlowestPace);
+    form->choices().choosePace(SlowestPace);
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(350, [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
@@ -374,7 +376,7 @@ void TestCommands::stopDuringASlowRunEndsItAtOnce()
 
 void TestCommands::nestedRunsAtAPace()
 {
-    form->choosePace(10);
+    form->choices().choosePace(10);
     // A run started inside a paced run finishes before the outer one goes on;
     // both reach the end.
     int innerEnded = 0;
@@ -391,7 +393,7 @@ void TestCommands::chosenPaceIsRemembered()
 {
     QCOMPARE(rememberedPace(), AsFastAsPossible);
     menuItem("Real time")->trigger();
-    QCOMPARE(form->pace(), RealTime);
+    QCOMPARE(form->choices().pace(), RealTime);
     QCOMPARE(rememberedPace(), RealTime);
     menuItem("Slow motion \u00d710")->trigger();
     QCOMPARE(rememberedPace(), 0.1);
@@ -407,7 +409,7 @@ void TestCommands::commandLinePaceGetsAMenuItem()
     auto fresh = std::make_unique<Form1>();
     new CommandLineStart(options, 0.5, *fresh);
     showForm(std::move(fresh));
-    QCOMPARE(form->pace(), 0.5);
+    QCOMPARE(form->choices().pace(), 0.5);
     QAction* own = menuItem("0.5 \u00d7 real time");
     QVERIFY(own->isChecked());
     QCOMPARE(text(1)->text(), QString("4"));
@@ -419,7 +421,7 @@ void TestCommands::commandLinePaceGetsAMenuItem()
     menuItem("Real time")->trigger();
     QVERIFY(!own->isChecked());
     own->trigger();
-    QCOMPARE(form->pace(), 0.5);
+    QCOMPARE(form->choices().pace(), 0.5);
 }
 
 void TestCommands::soundItemSaysWhyItCannotBeChosen()
@@ -434,13 +436,13 @@ void TestCommands::soundItemSaysWhyItCannotBeChosen()
     QCOMPARE(sound->text(), QString("Sound"));
     QVERIFY(sound->isEnabled());
     sound->trigger();
-    QVERIFY(form->soundChosen());
+    QVERIFY(form->choices().sound());
     QCOMPARE(sound->text(), QString("Sound (no output)"));
     QVERIFY(!sound->isEnabled());
     QVERIFY2(sound->toolTip().contains("no sound output was found"), qPrintable(sound->toolTip()));
 
     // The run goes on without it, to its end.
-    form->choosePace(100);
+    form->choices().choosePace(100);
     QTest::keyClick(form.get(), Qt::Key_F5);
     QVERIFY(traceAt(*picture(6), 49.5));
     QVERIFY(text(1)->hasFocus());
@@ -467,7 +469,7 @@ void TestCommands::damagedSettingsGiveTheDefault()
     file.close();
     QCOMPARE(rememberedPace(), AsFastAsPossible);
     // A later choice is remembered over the damage.
-    form->choosePace(0.25);
+    form->choices().choosePace(0.25);
     QCOMPARE(rememberedPace(), 0.25);
 }
 

@@ -5,6 +5,7 @@
 #include "sim/record.h"
 #include "sim/step.h"
 #include "window/form1.h"
+#include "window/worksheet.h"
 #include "support/formcontrols.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ void TestHostile::lessonCommandsAbused()
     const QImage untouched = outsideThePanels();
     auto pause = [this] { QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier); };
     auto step = [this] { QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier); };
-    auto drawn = [this] { return form->latestRun() ? form->latestRun()->rows().size() : std::size_t(0); };
+    auto drawn = [this] { return form->worksheet().latestRun() ? form->worksheet().latestRun()->rows().size() : std::size_t(0); };
     QAction* envelope = nullptr;
     for (QAction* action : form->contextMenu()->actions())
         if (action->text() == "Envelope")

@@ -1,7 +1,9 @@
 // The program in the class's own language: every language offered has its
 // translations, every text goes through them and fits where it stands, and
 // a change takes effect at once.
+#include "sim/pace.h"
 #include "support/formcontrols.h"
+#include "window/choices.h"
 #include "window/form1.h"
 #include "window/language.h"
 #include "window/settings.h"
@@ -84,6 +86,7 @@ private slots:
     void textsFitInEveryLanguage();
     void everyTextPassesThroughTranslation();
     void languageChosenInTheMenuTakesEffectAtOnce();
+    void stateShownOutlivesAChangeOfLanguage();
     void damagedLanguageSettingGivesTheDesktops_data();
     void damagedLanguageSettingGivesTheDesktops();
 
@@ -246,6 +249,33 @@ void TestLanguages::languageChosenInTheMenuTakesEffectAtOnce()
     QCOMPARE(control<QPushButton>("Command1")->text(), QString("RUN"));
     QCOMPARE(control<QGroupBox>("Frame1")->title().trimmed(), QString("amplitude - frequency - phase" + QString(21, ' ') + "amplitude-frequency-phase"));
     QCOMPARE(remembered().language, QString());
+}
+
+void TestLanguages::stateShownOutlivesAChangeOfLanguage()
+{
+    // Texts that show a state are set again in the new language and still
+    // say that state: Continue for a paused run, Sound for a paced one, and
+    // T's description when the waves have no common period.
+    form->choices().choosePace(RealTime);
+    control<QLineEdit>("Text2")->setText("0");
+    QStringList items;
+    QString period;
+    afterSteps(3, [&] {
+        ::menuItem(*form, "Pause")->trigger();
+        // Inside the held run.
+        QTimer::singleShot(0, [&] {
+            choose(languageItem("Deutsch"));
+            for (QAction* action : form->contextMenu()->actions())
+                if (action->isEnabled())
+                    items << action->text();
+            period = control<QLabel>("Label8")->accessibleDescription();
+            control<QPushButton>("Command2")->click();
+        });
+    });
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY2(items.contains("Weiter") && items.contains(QString::fromUtf8("Schritt vorwärts")) && items.contains("Ton"),
+             qPrintable(items.join(", ")));
+    QCOMPARE(period, QString("keine gemeinsame Periode"));
 }
 
 void TestLanguages::damagedLanguageSettingGivesTheDesktops_data()

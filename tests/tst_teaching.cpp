@@ -8,8 +8,10 @@
 #include "sim/step.h"
 #include "sim/waves.h"
 #include "support/formcontrols.h"
+#include "window/choices.h"
 #include "window/form1.h"
 #include "window/settings.h"
+#include "window/worksheet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,7 +45,7 @@ void atStep(const Form1& form, std::size_t n, std::function<void()> action)
 {
     auto* watch = new QTimer(const_cast<Form1*>(&form));
     QObject::connect(watch, &QTimer::timeout, [&form, n, watch, action = std::move(action)] {
-        if (!form.latestRun() || form.latestRun()->rows().size() != n)
+        if (!form.worksheet().latestRun() || form.worksheet().latestRun()->rows().size() != n)
             return;
         watch->stop();
         watch->deleteLater();
@@ -201,7 +203,7 @@ void TestTeaching::pauseHoldsTheRunAndContinueGoesOn()
     const auto uninterrupted = rasters();
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
 
-    form->choosePace(pace);
+    form->choices().choosePace(pace);
     constexpr std::size_t pausedAt = 2000;
     std::size_t drawnWhilePaused = 0;
     QRectF markerWhilePaused;
@@ -211,12 +213,12 @@ void TestTeaching::pauseHoldsTheRunAndContinueGoesOn()
     atStep(*form, pausedAt, [&] {
         pressPause();
         later(300, [&] {
-            drawnWhilePaused = form->latestRun()->rows().size();
+            drawnWhilePaused = form->worksheet().latestRun()->rows().size();
             markerWhilePaused = picture(5)->marker().widgetRect();
             itemWhilePaused = pauseItem()->text();
             stepOfferedWhilePaused = stepItem()->isEnabled();
             if (paceWhilePaused > 0)
-                form->choosePace(paceWhilePaused);
+                form->choices().choosePace(paceWhilePaused);
             sinceContinue.start();
             pressPause();
         });
@@ -231,7 +233,7 @@ void TestTeaching::pauseHoldsTheRunAndContinueGoesOn()
 
     // Then on from the next step, every step once: the same picture as a
     // run never paused.
-    const auto& rows = form->latestRun()->rows();
+    const auto& rows = form->worksheet().latestRun()->rows();
     QCOMPARE(rows.size(), std::size_t(StepsPerRun));
     for (std::size_t i = 1; i < rows.size(); ++i)
         QVERIFY(std::abs(rows[i].t - rows[i - 1].t - StepSeconds) < 1e-9);
@@ -267,11 +269,11 @@ void TestTeaching::stepForwardMovesByTwentyMilliseconds()
     QFETCH(double, pace);
     QFETCH(int, pausedAt);
 
-    form->choosePace(pace);
+    form->choices().choosePace(pace);
     QList<std::size_t> drawn;
     QList<QRectF> markers;
     auto look = [&] {
-        drawn << form->latestRun()->rows().size();
+        drawn << form->worksheet().latestRun()->rows().size();
         markers << picture(1)->marker().widgetRect();
     };
     atStep(*form, pausedAt, [&] {
@@ -297,7 +299,7 @@ void TestTeaching::stepForwardMovesByTwentyMilliseconds()
         QCOMPARE(markers[i], markerAt(1, t));
     }
     // Every step of a step forward was drawn, not jumped over.
-    QCOMPARE(form->latestRun()->rows().size(), std::size_t(pausedAt + 40));
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(pausedAt + 40));
 }
 
 void TestTeaching::stepForwardAtTheEndEndsTheRun()
@@ -310,13 +312,13 @@ void TestTeaching::stepForwardAtTheEndEndsTheRun()
     });
     run();
     QVERIFY(runEnded);
-    QCOMPARE(form->latestRun()->rows().size(), std::size_t(StepsPerRun));
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(StepsPerRun));
     QVERIFY(text(1)->hasFocus());
     QVERIFY(!pauseItem()->isEnabled());
     // More steps asked for after the end change nothing.
     pressStep();
     pressStep();
-    QCOMPARE(form->latestRun()->rows().size(), std::size_t(StepsPerRun));
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(StepsPerRun));
 }
 
 void TestTeaching::buttonsKeepTheirMeaningWhilePaused_data()
@@ -348,7 +350,7 @@ void TestTeaching::buttonsKeepTheirMeaningWhilePaused()
                 // Runs to its end inside the paused run, which is still
                 // paused after it.
                 click(1);
-                innerDrawn = form->latestRun()->rows().size();
+                innerDrawn = form->worksheet().latestRun()->rows().size();
                 itemAfterInner = pauseItem()->text();
                 pressPause();
             } else if (command == "QUIT") {
@@ -363,13 +365,13 @@ void TestTeaching::buttonsKeepTheirMeaningWhilePaused()
     run();
 
     if (command == "STOP") {
-        QCOMPARE(form->latestRun()->rows().size(), pausedAt);
+        QCOMPARE(form->worksheet().latestRun()->rows().size(), pausedAt);
         QVERIFY(text(1)->hasFocus());
         QVERIFY(!pauseItem()->isEnabled());
     } else if (command == "RESET") {
         QVERIFY(resetCleared);
         // Continued on the cleared panels with the new amplitude.
-        QCOMPARE(form->latestRun()->rows().size(), std::size_t(StepsPerRun));
+        QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(StepsPerRun));
         QVERIFY(!traceAt(*picture(3), 10));
         QVERIFY(traceAt(*picture(3), 30));
         QVERIFY(magentaBeyond(*picture(1), 7.5));
@@ -391,12 +393,12 @@ void TestTeaching::stepAndPauseWithoutAPausedRunDoNothing()
     QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
     QTest::keyClick(field, Qt::Key_K, Qt::AltModifier);
     QCOMPARE(field->text(), QString("2.6"));
-    QCOMPARE(form->latestRun(), nullptr);
+    QCOMPARE(form->worksheet().latestRun(), nullptr);
 
     // During a run that is not paused, Step forward does nothing to it.
     atStep(*form, 100, [&] { pressStep(); });
     run();
-    QCOMPARE(form->latestRun()->rows().size(), std::size_t(StepsPerRun));
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(StepsPerRun));
     QCOMPARE(pauseItem()->text(), QString("Pause"));
 }
 
@@ -412,9 +414,9 @@ void TestTeaching::pausedAndContinuedManyTimes()
     QTimer everyTurn;
     std::size_t lastPause = 0;
     connect(&everyTurn, &QTimer::timeout, this, [&] {
-        if (!form->latestRun())
+        if (!form->worksheet().latestRun())
             return;
-        const std::size_t drawn = form->latestRun()->rows().size();
+        const std::size_t drawn = form->worksheet().latestRun()->rows().size();
         if (pauseItem()->text() == "Continue") {
             if (pauses % 2 == 0)
                 pressStep();
@@ -430,7 +432,7 @@ void TestTeaching::pausedAndContinuedManyTimes()
     everyTurn.stop();
 
     QVERIFY2(pauses > 90, qPrintable(QString::number(pauses)));
-    const auto& rows = form->latestRun()->rows();
+    const auto& rows = form->worksheet().latestRun()->rows();
     QCOMPARE(rows.size(), std::size_t(StepsPerRun));
     const auto paused = rasters();
     for (int n = 0; n < 6; ++n)
@@ -546,7 +548,7 @@ void TestTeaching::envelopeFollowsTheFormula()
 
 void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
 {
-    form->beginWith(AsFastAsPossible, false, true);
+    form->choices().beginWith(AsFastAsPossible, false, true);
     // For this start only: nothing was remembered.
     QVERIFY(!remembered().envelope);
     QVERIFY(::menuItem(*form, "Envelope")->isChecked());
@@ -556,7 +558,7 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
     // Where the trace touches the envelope, at its crests, the trace is seen.
     PlotPanel& sum = *picture(6);
     int crestsSeen = 0;
-    for (const StepRow& row : form->latestRun()->rows()) {
+    for (const StepRow& row : form->worksheet().latestRun()->rows()) {
         if (row.t > 5)
             break;
         const double x = A * std::cos(TwoPiHere * double(F1) * row.t) + A * std::cos(TwoPiHere * double(F2) * row.t);
@@ -569,7 +571,7 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("envelope.png");
-    QCOMPARE(form->savePicture(path), std::nullopt);
+    QCOMPARE(form->worksheet().savePicture(path), std::nullopt);
     QVERIFY(containsColour(QImage(path), Colours::Blue));
 }
 
@@ -583,7 +585,7 @@ void TestTeaching::examplesFillTheFieldsAndReset()
         const Example& example = examples()[i];
         // A run's traces, then the example: cleared, not run.
         run();
-        const RunRecord* before = form->latestRun();
+        const RunRecord* before = form->worksheet().latestRun();
         QAction* item = list->actions()[int(i)];
         QCOMPARE(item->text(), QString(example.name));
         QVERIFY(!item->toolTip().isEmpty() && !item->toolTip().contains('\n'));
@@ -592,7 +594,7 @@ void TestTeaching::examplesFillTheFieldsAndReset()
             QCOMPARE(text(n)->text(), QString(example.texts[n - 1]));
         QVERIFY(!containsColour(picture(1)->raster(), Colours::Magenta));
         QVERIFY(!traceAt(*picture(3), 10));
-        QCOMPARE(form->latestRun(), before);
+        QCOMPARE(form->worksheet().latestRun(), before);
         QVERIFY(control<QPushButton>("Command1")->hasFocus());
     }
 }

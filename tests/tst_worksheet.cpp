@@ -5,6 +5,7 @@
 #include "sim/record.h"
 #include "sim/waves.h"
 #include "window/form1.h"
+#include "window/worksheet.h"
 #include "support/formcontrols.h"
 
 #include <QAction>
@@ -114,7 +115,7 @@ void TestWorksheet::cleanup()
 void TestWorksheet::runIsRecordedAsDrawn()
 {
     run();
-    const RunRecord* record = form->latestRun();
+    const RunRecord* record = form->worksheet().latestRun();
     QVERIFY(record);
     QCOMPARE(record->rows().size(), std::size_t(10000));
 
@@ -145,7 +146,7 @@ void TestWorksheet::stoppedRunKeepsTheStepsItDrew()
 {
     afterSteps(150, [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
     run();
-    const auto& rows = form->latestRun()->rows();
+    const auto& rows = form->worksheet().latestRun()->rows();
     QVERIFY(rows.size() > 100 && rows.size() < 1000);
     QCOMPARE(std::lround(rows.back().t * 1000), long(rows.size()));
     const StepRow& last = rows.back();
@@ -160,7 +161,7 @@ void TestWorksheet::resetDuringARunShowsInTheData()
         QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
     });
     run();
-    const auto& rows = form->latestRun()->rows();
+    const auto& rows = form->worksheet().latestRun()->rows();
     QCOMPARE(rows.size(), std::size_t(10000));
     auto length = [](float x, float y) { return std::hypot(double(x), double(y)); };
     QCOMPARE(qRound(length(rows[10].x1, rows[10].y1) * 1000), 5000);
@@ -176,14 +177,14 @@ void TestWorksheet::latestRunIsTheOneStartedLast()
     const RunRecord* outer = nullptr;
     const RunRecord* inner = nullptr;
     afterSteps(50, [&] {
-        outer = form->latestRun();
+        outer = form->worksheet().latestRun();
         afterSteps(20, [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
         run();
-        inner = form->latestRun();
+        inner = form->worksheet().latestRun();
     });
     run();
     QVERIFY(outer && inner && outer != inner);
-    QCOMPARE(form->latestRun(), inner);
+    QCOMPARE(form->worksheet().latestRun(), inner);
     QVERIFY(inner->rows().size() < 100);
 }
 
@@ -193,7 +194,7 @@ void TestWorksheet::saveDataWaitsForARun()
     QVERIFY(!saveData->isEnabled());
     QVERIFY(menuItem("Save picture\u2026")->isEnabled());
     QCOMPARE(menuItem("Save picture\u2026")->shortcut(), QKeySequence(QKeySequence::Save));
-    QVERIFY(form->saveData(folder.filePath("none.csv")).has_value());
+    QVERIFY(form->worksheet().saveData(folder.filePath("none.csv")).has_value());
     QVERIFY(!QFile::exists(folder.filePath("none.csv")));
     run();
     QVERIFY(saveData->isEnabled());
@@ -203,7 +204,7 @@ void TestWorksheet::pictureIsFrame2AtTheScreensScale()
 {
     run();
     const QString path = folder.filePath("beats.png");
-    QCOMPARE(form->savePicture(path), std::nullopt);
+    QCOMPARE(form->worksheet().savePicture(path), std::nullopt);
     const QImage saved(path);
     auto* frame2 = control<QGroupBox>("Frame2");
     const double dpr = form->devicePixelRatioF();
@@ -245,7 +246,7 @@ void TestWorksheet::pictureShowsNoCursorNorFocus()
     const QImage withFocus = frame2->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     const QString path = folder.filePath("figure.png");
-    QCOMPARE(form->savePicture(path), std::nullopt);
+    QCOMPARE(form->worksheet().savePicture(path), std::nullopt);
     QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
     saved.setDevicePixelRatio(withFocus.devicePixelRatio());
     QVERIFY(saved != withFocus);
@@ -263,11 +264,11 @@ void TestWorksheet::dataFileIsTheRecord()
 {
     run();
     const QString path = folder.filePath("beats.csv");
-    QCOMPARE(form->saveData(path), std::nullopt);
+    QCOMPARE(form->worksheet().saveData(path), std::nullopt);
     const QList<QByteArray> lines = contents(path).split('\n');
     QCOMPARE(lines.size(), 10002); // and the empty rest after the last line feed
     QCOMPARE(lines[0], QByteArray("t,x1,y1,x2,y2,xsum,ysum"));
-    const StepRow& first = form->latestRun()->rows().front();
+    const StepRow& first = form->worksheet().latestRun()->rows().front();
     QCOMPARE(lines[1].split(',').value(0), QByteArray("0.001"));
     QCOMPARE(lines[1].split(',').value(1).toFloat(), first.x1);
     QCOMPARE(lines[1].split(',').value(6).toFloat(), first.ysum);
@@ -313,7 +314,7 @@ void TestWorksheet::failedSavesLeaveTheFilesAlone()
         const QString folderOf = QFileInfo(path).absolutePath();
         const QStringList before = QDir(folderOf).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        const auto failure = suffix == ".png" ? form->savePicture(path) : form->saveData(path);
+        const auto failure = suffix == ".png" ? form->worksheet().savePicture(path) : form->worksheet().saveData(path);
         QVERIFY2(failure.has_value(), qPrintable(path));
         QVERIFY2(failure->contains(path), qPrintable(*failure));
         QVERIFY(!failure->contains('\n'));

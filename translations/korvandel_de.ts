@@ -169,14 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>cannot save %1: a field holds a number too large</source>
-        <translation>%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>keine gemeinsame Periode</translation>
-    </message>
-    <message>
         <source>Number too large</source>
         <translation>Zahl zu groß</translation>
     </message>
@@ -415,6 +407,10 @@
         <source>common period T in seconds</source>
         <translation>gemeinsame Periode T in Sekunden</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>keine gemeinsame Periode</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -453,6 +449,10 @@
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl</translation>
     </message>
 </context>
 </TS>

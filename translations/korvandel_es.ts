@@ -169,14 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>cannot save %1: a field holds a number too large</source>
-        <translation>no se puede guardar %1: un campo contiene un número demasiado grande</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>sin período común</translation>
-    </message>
-    <message>
         <source>Number too large</source>
         <translation>Número demasiado grande</translation>
     </message>
@@ -415,6 +407,10 @@
         <source>common period T in seconds</source>
         <translation>período común T en segundos</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>sin período común</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -453,6 +449,10 @@
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>no se puede guardar %1: un campo contiene un número demasiado grande</translation>
     </message>
 </context>
 </TS>

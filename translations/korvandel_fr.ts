@@ -169,14 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>cannot save %1: a field holds a number too large</source>
-        <translation>impossible d'enregistrer %1 : un champ contient un nombre trop grand</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>pas de période commune</translation>
-    </message>
-    <message>
         <source>Number too large</source>
         <translation>Nombre trop grand</translation>
     </message>
@@ -415,6 +407,10 @@
         <source>common period T in seconds</source>
         <translation>période commune T en secondes</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>pas de période commune</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -453,6 +449,10 @@
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>impossible d'enregistrer %1 : un champ contient un nombre trop grand</translation>
     </message>
 </context>
 </TS>

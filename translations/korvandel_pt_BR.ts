@@ -169,14 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>cannot save %1: a field holds a number too large</source>
-        <translation>não é possível salvar %1: um campo contém um número grande demais</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>sem período comum</translation>
-    </message>
-    <message>
         <source>Number too large</source>
         <translation>Número grande demais</translation>
     </message>
@@ -415,6 +407,10 @@
         <source>common period T in seconds</source>
         <translation>período comum T em segundos</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>sem período comum</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -453,6 +449,10 @@
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>não é possível salvar %1: um campo contém um número grande demais</translation>
     </message>
 </context>
 </TS>

@@ -169,14 +169,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>cannot save %1: a field holds a number too large</source>
-        <translation>无法保存 %1：某个字段中的数太大</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>没有公共周期</translation>
-    </message>
-    <message>
         <source>Number too large</source>
         <translation>数值太大</translation>
     </message>
@@ -415,6 +407,10 @@
         <source>common period T in seconds</source>
         <translation>公共周期 T（秒）</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>没有公共周期</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -453,6 +449,10 @@
     <message>
         <source>CSV tables (*.csv)</source>
         <translation>CSV 表格 (*.csv)</translation>
+    </message>
+    <message>
+        <source>cannot save %1: a field holds a number too large</source>
+        <translation>无法保存 %1：某个字段中的数太大</translation>
     </message>
 </context>
 </TS>

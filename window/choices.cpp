@@ -17,6 +17,7 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
     // Whether an output exists is asked when the menu opens, not at start.
     connect(&commands_, &Commands::menuOpening, this, &Choices::showSound);
     connect(&hearing_, &Hearing::lost, this, &Choices::showSound);
+    connect(&commands_, &Commands::retranslated, this, &Choices::showSound);
     commands_.showPace(clock_.pace());
     showSound();
 }
@@ -30,6 +31,16 @@ void Choices::beginWith(double pace, bool sound, bool envelope, const QString& l
     commands_.showPace(pace);
     hearing_.choose(sound);
     showSound();
+}
+
+double Choices::pace() const
+{
+    return clock_.pace();
+}
+
+bool Choices::sound() const
+{
+    return hearing_.chosen();
 }
 
 void Choices::choosePace(double pace)

@@ -18,17 +18,20 @@ class Choices : public QObject {
 public:
     Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent);
 
-    void beginWith(double pace, bool sound, bool envelope, const QString& language);
+    // The choices this start begins with, none of them remembered, and the
+    // language it speaks ("" for the desktop's).
+    void beginWith(double pace, bool sound, bool envelope, const QString& language = {});
+    double pace() const;
     // From the next step of a run in progress on.
     void choosePace(double pace);
+    // Whether runs at a pace are heard.
+    bool sound() const;
     void chooseSound(bool on);
     // From the next RUN or RESET on.
     void chooseEnvelope(bool on);
     bool envelope() const { return envelope_; }
     // "" follows the desktop; at once, and remembered.
     void chooseLanguage(const QString& choice);
-    // The Sound item's texts again, in the language now spoken.
-    void retranslate() { showSound(); }
 
 private:
     // The Sound item as things are; the output is looked for only where

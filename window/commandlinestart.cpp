@@ -1,14 +1,16 @@
 #include "window/commandlinestart.h"
 
+#include "window/choices.h"
 #include "window/form1.h"
 #include "window/programname.h"
+#include "window/worksheet.h"
 
 #include <QTimer>
 
 CommandLineStart::CommandLineStart(const StartOptions& options, double pace, Form1& form)
     : QObject(&form), options_(options), form_(form)
 {
-    form_.beginWith(pace, options_.sound, options_.envelope, options_.language);
+    form_.choices().beginWith(pace, options_.sound, options_.envelope, options_.language);
     if (options_.wave1)
         form_.setWaveTexts(1, *options_.wave1);
     if (options_.wave2)
@@ -19,7 +21,7 @@ CommandLineStart::CommandLineStart(const StartOptions& options, double pace, For
     if (!options_.saveSound.isEmpty()) {
         // The sound is worked out, not played: no run, no waiting.
         QTimer::singleShot(0, this, [this] {
-            const auto failure = form_.saveSound(options_.saveSound);
+            const auto failure = form_.worksheet().saveSound(options_.saveSound);
             if (failure)
                 tellStandardError(*failure);
             form_.endProgram(failure ? 1 : 0);
@@ -40,9 +42,9 @@ void CommandLineStart::saveAndQuit()
         return;
     std::optional<QString> failure;
     if (!options_.savePicture.isEmpty())
-        failure = form_.savePicture(options_.savePicture);
+        failure = form_.worksheet().savePicture(options_.savePicture);
     if (!failure && !options_.saveData.isEmpty())
-        failure = form_.saveData(options_.saveData);
+        failure = form_.worksheet().saveData(options_.saveData);
     if (failure)
         tellStandardError(*failure);
     form_.endProgram(failure ? 1 : 0);

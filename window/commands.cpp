@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -68,6 +69,16 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     window_.addAction(menuKey);
     retranslate();
     showRun(false, false);
+    window_.installEventFilter(this);
+}
+
+bool Commands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        emit retranslated();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Commands::retranslate()

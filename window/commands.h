@@ -40,10 +40,6 @@ public:
     void showEnvelope(bool on);
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
-    // Every fixed text in the language now spoken; what shows state (the
-    // run, the sound) is shown again by whoever knows it.
-    void retranslate();
-
 signals:
     void runAsked();
     void stopAsked();
@@ -62,8 +58,16 @@ signals:
     void languageChosen(const QString& choice);
     // The menu is about to open: the moment to bring its state up to date.
     void menuOpening();
+    // Every fixed text is set again in the language now spoken: whoever
+    // knows a state the menu shows (the run, the sound) shows it again.
+    void retranslated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every fixed text in the language now spoken.
+    void retranslate();
     QAction* addCommand(const QKeySequence& key, void (Commands::*asked)());
     // A menu item whose key acts only while it is enabled, yet is never
     // typed into a field.

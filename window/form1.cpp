@@ -65,9 +65,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                           [this] { return Ending || StopFlag == -1 || pause_->asked(); });
     pause_ = new RunPause(*commands_, [this] { return Ending || StopFlag == -1; }, [this] { clock_->wake(); }, this);
     hearing_ = new Hearing([this] { return Waves; }, this);
-    readouts_ = new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6},
+    new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6},
                              {[this] { return Waves; }, [this] { return markersAt_; }}, this);
     choices_ = new Choices(*clock_, *hearing_, *commands_, this);
+    worksheet_ = new Worksheet(*commands_,
+                               {Frame2, [this] { return readWaves(); }, [this] { return clock_->pace(); }, [this] { return Ending; }},
+                               this);
     connectCommands();
     Form_Load();
 }
@@ -191,23 +194,7 @@ void Form1::connectCommands()
     connect(commands_, &Commands::stopAsked, this, &Form1::Command2_Click);
     connect(commands_, &Commands::quitAsked, this, &Form1::Command3_Click);
     connect(commands_, &Commands::resetAsked, this, &Form1::Command4_Click);
-    connect(commands_, &Commands::savePictureAsked, this, [this] {
-        if (!Ending)
-            savePictureAs(*this, [this](const QString& path) { return savePicture(path); });
-    });
-    connect(commands_, &Commands::saveDataAsked, this, [this] {
-        if (latestRun_ && !Ending)
-            saveDataAs(*this, [this](const QString& path) { return saveData(path); });
-    });
     connect(commands_, &Commands::exampleChosen, this, &Form1::showExample);
-    // What shows state says it again in the new language.
-    connect(texts_, &WindowTexts::languageChanged, this, [this] {
-        commands_->retranslate();
-        pause_->show();
-        choices_->retranslate();
-        if (!Label8->text().isEmpty())
-            showPeriod();
-    });
 }
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
@@ -217,31 +204,6 @@ void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
     QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 3; ++i)
         fields[(wave - 1) * 3 + i]->setText(texts[i]);
-}
-
-void Form1::beginWith(double pace, bool sound, bool envelope, const QString& language)
-{
-    choices_->beginWith(pace, sound, envelope, language);
-}
-
-void Form1::choosePace(double pace)
-{
-    choices_->choosePace(pace);
-}
-
-void Form1::chooseSound(bool on)
-{
-    choices_->chooseSound(on);
-}
-
-double Form1::pace() const
-{
-    return clock_->pace();
-}
-
-bool Form1::soundChosen() const
-{
-    return hearing_->chosen();
 }
 
 void Form1::pressRun()
@@ -257,24 +219,6 @@ QMenu* Form1::contextMenu() const
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     commands_->popUp(event->globalPos());
-}
-
-std::optional<QString> Form1::savePicture(const QString& path)
-{
-    return writePicture(*Frame2, path);
-}
-
-std::optional<QString> Form1::saveData(const QString& path)
-{
-    return writeData(latestRun_.get(), path);
-}
-
-std::optional<QString> Form1::saveSound(const QString& path)
-{
-    WaveParameters read = Waves;
-    if (!readFields(read))
-        return tr("cannot save %1: a field holds a number too large").arg(path);
-    return writeSound(read, clock_->pace(), path);
 }
 
 void Form1::Form_Load()
@@ -302,9 +246,7 @@ void Form1::Form_Load()
 void Form1::closeEvent(QCloseEvent* event)
 {
     // Closing ends every run together with the window.
-    Ending = true;
-    clock_->wake();
-    hearing_->silence();
+    endRuns();
     event->accept();
 }
 
@@ -332,12 +274,17 @@ void Form1::Command3_Click()
 
 void Form1::endProgram(int status)
 {
+    endRuns();
+    hide();
+    QCoreApplication::exit(status);
+}
+
+void Form1::endRuns()
+{
     // Every run still on the stack returns at its next yield or wait.
     Ending = true;
     clock_->wake();
     hearing_->silence();
-    hide();
-    QCoreApplication::exit(status);
 }
 
 void Form1::Command4_Click()
@@ -365,24 +312,21 @@ void Form1::RunAnimation()
 {
     // Read first: a refused field leaves everything as it was, a run in
     // progress included.
-    WaveParameters read = Waves;
-    if (!readFields(read))
+    const std::optional<WaveParameters> read = readWaves();
+    if (!read)
         return;
 
     StopFlag = 0;
     Command2->setFocus();
     Command2->repaint();
-    Waves = read;
-    showPeriod();
+    Waves = *read;
+    texts_->showPeriod(QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2)));
     drawEnvelopeIfChosen();
     RunSteps steps(Waves);
     Pacer pacer = clock_->startRun();
     const int run = ++runsStarted_;
     RunPause::Run going(*pause_);
-    // Storage for every step, taken now so that recording one never allocates.
-    const auto record = std::make_shared<RunRecord>();
-    latestRun_ = record;
-    commands_->enableSaveData(true);
+    const auto record = worksheet_->recordRun();
     const Graphs drawing = graphs();
 
     while (!steps.finished()) {
@@ -435,13 +379,6 @@ void Form1::RunAnimation()
     emit runEnded();
 }
 
-void Form1::showPeriod()
-{
-    const QString period = QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2));
-    Label8->setCaption(period);
-    Label8->setAccessibleDescription(period.front().isDigit() ? period : tr("no common period"));
-}
-
 void Form1::PrepareGraphs()
 {
     drawGraphPaper(graphs(), Waves);
@@ -468,6 +405,14 @@ bool Form1::readFields(WaveParameters& p)
     field->selectAll();
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tr("Number too large"), field);
     return false;
+}
+
+std::optional<WaveParameters> Form1::readWaves()
+{
+    WaveParameters read = Waves;
+    if (!readFields(read))
+        return std::nullopt;
+    return read;
 }
 
 Graphs Form1::graphs() const

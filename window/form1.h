@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 class Choices;
@@ -20,11 +19,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class Readouts;
 class RunClock;
 class RunPause;
-class RunRecord;
 class WindowTexts;
+class Worksheet;
 struct Graphs;
 
 // The program's one window: the six fields, the four commands, the six
@@ -37,9 +35,6 @@ public:
 
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
-    // The pace, sound and envelope this start begins with, none of them
-    // remembered, and the language it speaks ("" for the desktop's).
-    void beginWith(double pace, bool sound, bool envelope, const QString& language = {});
     // As a click on RUN.
     void pressRun();
     // Ends the program with status: runs return, sound fades, the event
@@ -47,26 +42,11 @@ public:
     void endProgram(int status);
     bool ending() const { return Ending; }
 
-    double pace() const;
-    // Chosen in the menu: from the next step of a run in progress on, and
-    // remembered for the next start.
-    void choosePace(double pace);
-    // Whether runs at a pace are heard; from the menu, remembered.
-    void chooseSound(bool on);
-    bool soundChosen() const;
-
+    // The pace, the sound, the envelope and the language runs are made with.
+    Choices& choices() const { return *choices_; }
+    // The picture, the latest run's steps and the sound, saved.
+    Worksheet& worksheet() const { return *worksheet_; }
     QMenu* contextMenu() const;
-
-    // The steps of the run started last, as drawn so far; none before a run.
-    const RunRecord* latestRun() const { return latestRun_.get(); }
-
-    // Save Frame2 as the student sees it (PNG), the latest run's steps (CSV)
-    // and the sound of a run of the fields' waves at the chosen pace (WAV).
-    // Each gives the reason when it fails, and then leaves the file system
-    // as it was.
-    std::optional<QString> savePicture(const QString& path);
-    std::optional<QString> saveData(const QString& path);
-    std::optional<QString> saveSound(const QString& path);
 
 signals:
     // A run has drawn its last step or been stopped.
@@ -85,6 +65,8 @@ private:
     void Command2_Click(); // STOP
     void Command3_Click(); // QUIT
     void Command4_Click(); // RESET
+    // Every run still on the stack returns, and the sound fades.
+    void endRuns();
 
     void RunAnimation();
     void PrepareGraphs();
@@ -94,7 +76,8 @@ private:
     // Reads the six fields into p, or refuses at the first field whose
     // number is too large, telling the user there; p is then unchanged.
     bool readFields(WaveParameters& p);
-    void showPeriod();
+    // The fields' waves, or none when readFields refuses one.
+    std::optional<WaveParameters> readWaves();
     Graphs graphs() const;
 
     WaveParameters Waves;
@@ -105,7 +88,6 @@ private:
     bool Ending = false;
 
     int runsStarted_ = 0;
-    std::shared_ptr<RunRecord> latestRun_;
     // Where the markers of the phasor panels are: at the start, or at the
     // step drawn last.
     Positions markersAt_;
@@ -114,8 +96,8 @@ private:
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
     RunPause* pause_ = nullptr;
-    Readouts* readouts_ = nullptr;
     WindowTexts* texts_ = nullptr;
+    Worksheet* worksheet_ = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

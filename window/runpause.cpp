@@ -10,6 +10,7 @@ RunPause::RunPause(Commands& commands, std::function<bool()> interrupted, std::f
 {
     connect(&commands_, &Commands::pauseAsked, this, &RunPause::pauseOrContinue);
     connect(&commands_, &Commands::stepAsked, this, &RunPause::stepForward);
+    connect(&commands_, &Commands::retranslated, this, &RunPause::show);
     connect(this, &RunPause::changed, this, &RunPause::show);
 }
 

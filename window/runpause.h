@@ -60,8 +60,6 @@ public:
     // waiting for its next step returns to hold at once.
     bool asked() const;
 
-    // Shows in the commands whether a run goes on and is paused.
-    void show();
     // Pauses the innermost run, or continues it when it is paused.
     void pauseOrContinue();
     // A held run draws its next StepsPerStepForward steps and holds again.
@@ -72,6 +70,9 @@ signals:
     void changed();
 
 private:
+    // Shows in the commands whether a run goes on and is paused.
+    void show();
+
     Commands& commands_;
     std::function<bool()> interrupted_;
     std::function<void()> wakeWaiting_;

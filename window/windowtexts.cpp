@@ -16,10 +16,8 @@ WindowTexts::WindowTexts(QWidget& window, const Controls& controls) : QObject(&w
 
 bool WindowTexts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         apply();
-        emit languageChanged();
-    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -55,4 +53,19 @@ void WindowTexts::apply()
     for (PanelLabel* second : controls_.seconds)
         second->setCaption(tr("1 s"));
     controls_.period->setAccessibleName(tr("common period T in seconds"));
+    describePeriod();
+}
+
+void WindowTexts::showPeriod(const QString& period)
+{
+    period_ = period;
+    controls_.period->setCaption(period);
+    describePeriod();
+}
+
+void WindowTexts::describePeriod()
+{
+    // Before the first run the label is empty, and so is its description.
+    if (!period_.isEmpty())
+        controls_.period->setAccessibleDescription(period_.front().isDigit() ? period_ : tr("no common period"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -31,15 +32,16 @@ public:
     };
     WindowTexts(QWidget& window, const Controls& controls);
 
-signals:
-    // The window's own texts are set anew; what shows state sets its own.
-    void languageChanged();
+    // T's value, as the period's label shows it and a screen reader reads it.
+    void showPeriod(const QString& period);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply();
+    void describePeriod();
 
     Controls controls_;
+    QString period_;
 };

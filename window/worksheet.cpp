@@ -2,11 +2,11 @@
 
 #include "sim/record.h"
 #include "sim/sound.h"
+#include "window/commands.h"
 #include "window/filesaving.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +35,10 @@ QString existingFolder(QStandardPaths::StandardLocation location)
     return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
+using Save = std::function<std::optional<QString>(const QString& path)>;
+
+// A file dialog over parent that proposes a name in the usual folder, then
+// the save to the chosen path, and a message box on failure.
 void askAndSave(QWidget& parent, const QString& title, const QString& proposed, const QString& filter, const Save& save)
 {
     const QString path = QFileDialog::getSaveFileName(&parent, title, proposed, filter);
@@ -70,40 +74,56 @@ QImage grabWithoutFocus(QWidget& frame)
 
 } // namespace
 
-std::optional<QString> writePicture(QWidget& frame, const QString& path)
+Worksheet::Worksheet(Commands& commands, Sources sources, QObject* parent)
+    : QObject(parent), commands_(commands), sources_(std::move(sources))
+{
+    connect(&commands_, &Commands::savePictureAsked, this, [this] {
+        if (sources_.ending())
+            return;
+        askAndSave(*sources_.frame, tr("Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
+                   tr("PNG pictures (*.png)"), [this](const QString& path) { return savePicture(path); });
+    });
+    connect(&commands_, &Commands::saveDataAsked, this, [this] {
+        if (!latestRun_ || sources_.ending())
+            return;
+        askAndSave(*sources_.frame, tr("Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
+                   tr("CSV tables (*.csv)"), [this](const QString& path) { return saveData(path); });
+    });
+}
+
+std::shared_ptr<RunRecord> Worksheet::recordRun()
+{
+    // Storage for every step, taken now so that recording one never allocates.
+    latestRun_ = std::make_shared<RunRecord>();
+    commands_.enableSaveData(true);
+    return latestRun_;
+}
+
+std::optional<QString> Worksheet::savePicture(const QString& path)
 {
     // Grabbed at the window's scale, so a 2x screen gives a sharp picture.
-    const QImage picture = grabWithoutFocus(frame);
+    const QImage picture = grabWithoutFocus(*sources_.frame);
     // Encoded in memory first: a full disk then fails a plain write, not the
     // PNG encoder half way, which would leave some of its memory behind.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "png").write(picture))
-        return QCoreApplication::translate("Worksheet", "cannot save %1: the picture could not be encoded").arg(path);
+        return tr("cannot save %1: the picture could not be encoded").arg(path);
     return saveWhole(path, [&](QIODevice& file) { return file.write(png) == png.size(); });
 }
 
-std::optional<QString> writeData(const RunRecord* run, const QString& path)
+std::optional<QString> Worksheet::saveData(const QString& path)
 {
-    if (!run)
-        return QCoreApplication::translate("Worksheet", "cannot save %1: there is no run to save").arg(path);
-    return saveBytes(path, csvText(*run));
+    if (!latestRun_)
+        return tr("cannot save %1: there is no run to save").arg(path);
+    return saveBytes(path, csvText(*latestRun_));
 }
 
-std::optional<QString> writeSound(const WaveParameters& waves, double pace, const QString& path)
+std::optional<QString> Worksheet::saveSound(const QString& path)
 {
-    return saveBytes(path, wavBytes(runSound(waves, pace), BeatSound::SampleRate));
-}
-
-void savePictureAs(QWidget& parent, const Save& save)
-{
-    askAndSave(parent, QCoreApplication::translate("Worksheet", "Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
-               QCoreApplication::translate("Worksheet", "PNG pictures (*.png)"), save);
-}
-
-void saveDataAs(QWidget& parent, const Save& save)
-{
-    askAndSave(parent, QCoreApplication::translate("Worksheet", "Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
-               QCoreApplication::translate("Worksheet", "CSV tables (*.csv)"), save);
+    const std::optional<WaveParameters> waves = sources_.readWaves();
+    if (!waves)
+        return tr("cannot save %1: a field holds a number too large").arg(path);
+    return saveBytes(path, wavBytes(runSound(*waves, sources_.pace()), BeatSound::SampleRate));
 }

@@ -1,28 +1,52 @@
 #pragma once
 
+#include "sim/waves.h"
+
+#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Commands;
 class QWidget;
 class RunRecord;
-struct WaveParameters;
 
-// What a class takes away for a worksheet. Each save gives the reason when
-// it fails, naming the file, and then leaves the file system as it was.
+// What a class takes away for a worksheet: the picture of the frame, the
+// steps of the latest run and the sound of the fields' waves, saved from the
+// menu or the command line. Each save gives the reason when it fails, naming
+// the file, and then leaves the file system as it was.
+class Worksheet : public QObject {
+    Q_OBJECT
 
-// The picture of frame as the student sees it (PNG, at the screen's scale),
-// without the text cursor or the focus frame of the control that has the
-// keyboard.
-std::optional<QString> writePicture(QWidget& frame, const QString& path);
-// The steps of a run (CSV); run may be none.
-std::optional<QString> writeData(const RunRecord* run, const QString& path);
-// The sound of a whole run of these waves at pace (WAV).
-std::optional<QString> writeSound(const WaveParameters& waves, double pace, const QString& path);
+public:
+    struct Sources {
+        // Saved as the picture, without the text cursor or the focus frame
+        // of the control that has the keyboard; also the file dialogs' parent.
+        QWidget* frame = nullptr;
+        // The fields' waves, or none when a field is refused.
+        std::function<std::optional<WaveParameters>()> readWaves;
+        std::function<double()> pace;
+        // Once the program is ending, the menu saves nothing.
+        std::function<bool()> ending;
+    };
+    Worksheet(Commands& commands, Sources sources, QObject* parent);
 
-// The menu's saving: a file dialog over parent that proposes a name in the
-// usual folder, then save to the chosen path, and a message box on failure.
-using Save = std::function<std::optional<QString>(const QString& path)>;
-void savePictureAs(QWidget& parent, const Save& save);
-void saveDataAs(QWidget& parent, const Save& save);
+    // Storage for the steps of a run starting now, which becomes the latest.
+    std::shared_ptr<RunRecord> recordRun();
+    // The steps of the run started last, as drawn so far; none before a run.
+    const RunRecord* latestRun() const { return latestRun_.get(); }
+
+    // Frame2 as the student sees it (PNG, at the screen's scale).
+    std::optional<QString> savePicture(const QString& path);
+    // The latest run's steps (CSV).
+    std::optional<QString> saveData(const QString& path);
+    // The sound of a whole run of the fields' waves at the chosen pace (WAV).
+    std::optional<QString> saveSound(const QString& path);
+
+private:
+    Commands& commands_;
+    Sources sources_;
+    std::shared_ptr<RunRecord> latestRun_;
+};
