@@ -38,12 +38,8 @@ std::string paceText(double pace)
 void Pacer::begin(double pace, Time now)
 {
     pace_ = pace;
-    anchorStep_ = 0;
-    anchorTime_ = now;
-    lastStep_ = 0;
-    lastTime_ = now;
-    wake_ = now;
-    restarted_ = false;
+    // A run starts as one held before its first step would go on.
+    resume(0, now);
 }
 
 void Pacer::setPace(double pace, int lastDrawn, Time now)

@@ -391,12 +391,12 @@ void TestCommands::nestedRunsAtAPace()
 
 void TestCommands::chosenPaceIsRemembered()
 {
-    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    QCOMPARE(remembered().pace, AsFastAsPossible);
     menuItem("Real time")->trigger();
     QCOMPARE(form->choices().pace(), RealTime);
-    QCOMPARE(rememberedPace(), RealTime);
+    QCOMPARE(remembered().pace, RealTime);
     menuItem("Slow motion \u00d710")->trigger();
-    QCOMPARE(rememberedPace(), 0.1);
+    QCOMPARE(remembered().pace, 0.1);
     QVERIFY(menuItem("Slow motion \u00d710")->isChecked());
     QVERIFY(!menuItem("Real time")->isChecked());
 }
@@ -417,7 +417,7 @@ void TestCommands::commandLinePaceGetsAMenuItem()
     QCOMPARE(text(5)->text(), QString(" 2.5"));
     QCOMPARE(text(6)->text(), QString("1e-3"));
     // The command line's pace is not remembered; a choice from the menu is.
-    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    QCOMPARE(remembered().pace, AsFastAsPossible);
     menuItem("Real time")->trigger();
     QVERIFY(!own->isChecked());
     own->trigger();
@@ -467,10 +467,10 @@ void TestCommands::damagedSettingsGiveTheDefault()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
     file.close();
-    QCOMPARE(rememberedPace(), AsFastAsPossible);
+    QCOMPARE(remembered().pace, AsFastAsPossible);
     // A later choice is remembered over the damage.
     form->choices().choosePace(0.25);
-    QCOMPARE(rememberedPace(), 0.25);
+    QCOMPARE(remembered().pace, 0.25);
 }
 
 QTEST_MAIN(TestCommands)

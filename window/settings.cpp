@@ -69,17 +69,12 @@ Remembered remembered()
     return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope"), languageIn(*settings)};
 }
 
-double rememberedPace()
-{
-    return paceIn(*store());
-}
-
 namespace {
 
-void rememberSwitch(const char* key, bool on)
+void rememberValue(const char* key, const QString& value)
 {
     const auto settings = store();
-    settings->setValue(key, on ? "true" : "false");
+    settings->setValue(key, value);
     settings->sync();
 }
 
@@ -87,24 +82,20 @@ void rememberSwitch(const char* key, bool on)
 
 void rememberSound(bool on)
 {
-    rememberSwitch("sound", on);
+    rememberValue("sound", on ? "true" : "false");
 }
 
 void rememberEnvelope(bool on)
 {
-    rememberSwitch("envelope", on);
+    rememberValue("envelope", on ? "true" : "false");
 }
 
 void rememberLanguage(const QString& choice)
 {
-    const auto settings = store();
-    settings->setValue("language", choice);
-    settings->sync();
+    rememberValue("language", choice);
 }
 
 void rememberPace(double pace)
 {
-    const auto settings = store();
-    settings->setValue("pace", QString::fromStdString(paceText(pace)));
-    settings->sync();
+    rememberValue("pace", QString::fromStdString(paceText(pace)));
 }

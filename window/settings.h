@@ -15,7 +15,6 @@ struct Remembered {
 // Every choice, from one reading of the file.
 Remembered remembered();
 
-double rememberedPace();
 void rememberPace(double pace);
 void rememberSound(bool on);
 void rememberEnvelope(bool on);
