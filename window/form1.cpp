@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
-#include <QWindow>
 
 namespace {
 
