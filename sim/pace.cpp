@@ -1,9 +1,9 @@
 #include "sim/pace.h"
 
+#include "sim/numbers.h"
 #include "sim/step.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 std::optional<double> parsePace(std::string_view text)
@@ -15,24 +15,17 @@ std::optional<double> parsePace(std::string_view text)
     // Plain decimals only: no sign, exponent, hexadecimal, inf or nan.
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
         return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size())
+    const std::optional<double> value = readDecimal(text);
+    if (!value || !(*value >= SlowestPace && *value <= FastestPace))
         return std::nullopt;
-    if (!(value >= SlowestPace && value <= FastestPace))
-        return std::nullopt;
-    return value;
+    return *value;
 }
 
 std::string paceText(double pace)
 {
     if (!(pace > 0))
         return "max";
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, pace, std::chars_format::fixed);
-    if (error != std::errc())
-        return "max";
-    return std::string(buffer, end);
+    return shortestFixedText(pace);
 }
 
 void Pacer::begin(double pace, Time now)

@@ -1,6 +1,7 @@
 #include "sim/period.h"
 
-#include <charconv>
+#include "sim/numbers.h"
+
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -64,11 +65,7 @@ std::string PeriodText(float Freq1, float Freq2)
     // zero (0.125 shows 0.13). Hundredths of a float are exact in a double,
     // so the half is seen exactly and only one rounding happens.
     const double hundredthsOfT = std::round(static_cast<double>(T) * 100);
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(hundredthsOfT), std::chars_format::fixed, 0);
-    if (error != std::errc())
-        return none;
-    std::string digits(buffer, end);
+    std::string digits = fixedText(std::fabs(hundredthsOfT), 0);
     if (digits.size() < 3)
         digits = std::string(3 - digits.size(), '0') + digits;
     const std::size_t units = digits.size() - 2;

@@ -1,21 +1,16 @@
 #include "sim/readout.h"
 
 #include "sim/envelope.h"
+#include "sim/numbers.h"
 #include "sim/waves.h"
 
 #include <cmath>
-#include <cstdio>
 
 std::string readoutNumber(double value, int decimals)
 {
     if (!std::isfinite(value))
         return "\u2014";
-    char text[64];
-    if (std::fabs(value) < 1e9)
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    else
-        std::snprintf(text, sizeof text, "%.3g", value);
-    std::string result(text);
+    std::string result = std::fabs(value) < 1e9 ? fixedText(value, decimals) : significantText(value, 3);
     // A value that rounds to zero is shown as zero, not as "-0.00".
     if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos)
         result.erase(0, 1);

@@ -1,15 +1,12 @@
 #include "sim/record.h"
 
-#include <charconv>
+#include "sim/numbers.h"
 
 namespace {
 
 void append(std::string& text, double value)
 {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
-    if (error == std::errc())
-        text.append(buffer, end);
+    text += significantText(value, 9);
 }
 
 } // namespace

@@ -23,9 +23,10 @@ private slots:
 
 void TestRecord::initTestCase()
 {
-    // A German user's comma must not reach the file. The C locale may lack
-    // German; Qt's default is set either way.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // A German user's comma must not reach the file: the test is worth
+    // something only where the C library really writes one.
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "no German locale: scripts/setup --test generates it");
+    QCOMPARE(QString(std::localeconv()->decimal_point), QString(","));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
@@ -76,7 +77,7 @@ void TestRecord::valuesReadBackExactly()
         QCOMPARE(cells.size(), 7);
         const float values[] = {row.x1, row.y1, row.x2, row.y2, row.xsum, row.ysum};
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(std::strtof(cells[c + 1].toLatin1().constData(), nullptr), values[c]);
+            QCOMPARE(QLocale::c().toFloat(cells[c + 1]), values[c]);
         QCOMPARE(QLocale::c().toDouble(cells[0]), std::round(row.t * 1e9) / 1e9);
     }
 }
