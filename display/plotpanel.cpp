@@ -1,7 +1,7 @@
 #include "display/plotpanel.h"
 
 #include "display/colours.h"
-#include "display/mapping.h"
+#include "sim/mapping.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/mapping.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -7,16 +9,6 @@
 #include <QRectF>
 
 class PlotPanel;
-struct Mapping;
-struct UserCoordinates;
-
-// Layout sizes are designed in twips; at 96 dots per inch a pixel is 15 of
-// them, and Qt's own high-DPI scaling takes it from there.
-constexpr double TwipsPerPixel = 15;
-inline int twipsToPixels(double twips)
-{
-    return qRound(twips / TwipsPerPixel);
-}
 
 // A small red disc that floats over a panel's drawing. The panel paints it
 // over the raster, never into it, so moving it never disturbs a trace.

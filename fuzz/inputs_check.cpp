@@ -1,7 +1,7 @@
 #include "fuzz/inputs_check.h"
 
-#include "display/mapping.h"
 #include "sim/envelope.h"
+#include "sim/mapping.h"
 #include "sim/pace.h"
 #include "sim/period.h"
 #include "sim/readout.h"
@@ -161,7 +161,7 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
         if (std::fabs(p.Freq1) <= 1e4 && std::fabs(p.Freq2) <= 1e4 && std::fabs(p.Phase1) <= 1e4 && std::fabs(p.Phase2) <= 1e4)
             v.require(std::fabs(sum.sum.y) <= height + 1e-9 * (std::fabs(p.Amp1) + std::fabs(p.Amp2)) + 1e-12,
                       "the trace lies within the envelope");
-        requireSegmentInside(v, time, 10 * at, height, 10 * at + 0.01, -height);
+        requireSegmentInside(v, time, XPerSecond * at, height, XPerSecond * at + 0.01, -height);
     }
 
     requireSegmentInside(v, phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);

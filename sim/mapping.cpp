@@ -1,4 +1,4 @@
-#include "display/mapping.h"
+#include "sim/mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,18 @@
 #pragma once
 
+#include "sim/waves.h"
+
 #include <optional>
+
+// Layout sizes are designed in twips; at 96 dots per inch a pixel is 15 of
+// them, and the toolkit's own high-DPI scaling takes it from there.
+inline constexpr double TwipsPerPixel = 15;
+// Halves are rounded away from zero.
+constexpr int twipsToPixels(double twips)
+{
+    const double pixels = twips / TwipsPerPixel;
+    return pixels >= 0 ? int(pixels + 0.5) : int(pixels - 0.5);
+}
 
 // From a panel's user coordinates to the pixels of its raster, in plain
 // floating point. Everything is clipped here, before it becomes an integer,
@@ -21,10 +33,11 @@ struct UserCoordinates {
     double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
 };
 
-// The phasor panels are centred on the origin; the time panels span five
-// seconds at ten units a second, with the zero line half-way down.
+// The phasor panels are centred on the origin; the time panels span the
+// first five seconds, with the zero line half-way down.
+inline constexpr double TimePanelSeconds = 5;
 inline constexpr UserCoordinates PhasorCoordinates {-10, 10, 10, -10};
-inline constexpr UserCoordinates TimeCoordinates {0, 10, 50, -10};
+inline constexpr UserCoordinates TimeCoordinates {0, 10, TimePanelSeconds * XPerSecond, -10};
 
 struct Mapping {
     // The interior's upper-left corner is (x1, y1), its lower-right (x2, y2).

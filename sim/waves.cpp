@@ -74,7 +74,7 @@ Positions positionsAt(const WaveParameters& p, double omega1, double omega2, dou
     at.tip1 = tip(p.Amp1, p.Phase1, omega1, t);
     at.tip2 = tip(p.Amp2, p.Phase2, omega2, t);
     at.sum = {at.tip1.x + at.tip2.x, at.tip1.y + at.tip2.y};
-    at.X = 10 * t;
+    at.X = XPerSecond * t;
     return at;
 }
 

@@ -30,8 +30,9 @@ std::optional<int> ReadParameters(const std::array<std::string, 6>& texts, WaveP
 // there are exactly three, or when RUN would refuse one as too large.
 std::optional<std::array<std::string, 3>> splitWaveTexts(std::string_view text);
 
-// From the decimal constant rather than a library pi, so every build draws
-// the same curves and plays the same sound.
+// The decimal constant the program has always used rather than a library
+// pi. Builds may still differ in the last bits of a curve or a sample, since
+// sine and cosine come from each platform's maths library.
 inline constexpr double TwoPi = 2 * 3.141592654;
 
 // Radians per second.
@@ -41,6 +42,9 @@ struct PlanePoint {
     double x = 0;
     double y = 0;
 };
+
+// The time panels' abscissa X grows ten units a simulated second.
+inline constexpr double XPerSecond = 10;
 
 // Where everything is drawn at one instant: the phasor tips of both waves
 // and of their sum, and the abscissa X on the time panels, where the heights

@@ -1,7 +1,7 @@
 #include "display/colours.h"
 #include "display/graphs.h"
-#include "display/mapping.h"
 #include "display/plotpanel.h"
+#include "sim/mapping.h"
 #include "sim/waves.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "window/readouts.h"
 
-#include "display/mapping.h"
 #include "display/plotpanel.h"
+#include "sim/mapping.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -52,10 +52,10 @@ QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
         return text;
     }
     // The pointer is on a pixel, read at its centre. The panel shows
-    // t = X / 10; beyond its edges the nearest edge is read.
+    // t = X / XPerSecond; beyond its edges the nearest edge is read.
     const QPointF centre = QPointF(at) + QPointF(0.5, 0.5);
     const double X = std::clamp(panel->fromWidget(centre).x(), TimeCoordinates.x1, TimeCoordinates.x2);
-    const TimeReading reading = timeReading(waves, watched->trace, readoutTime(X / 10));
+    const TimeReading reading = timeReading(waves, watched->trace, readoutTime(X / XPerSecond));
     QString text = tr("t = %1 s   y = %2").arg(number(reading.t), number(reading.y));
     if (watched->trace == Trace::Sum)
         text += "   " + tr("envelope %1   beats %2 Hz").arg(number(reading.envelope), number(reading.beats));

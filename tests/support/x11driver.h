@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/mapping.h"
+#include "sim/mapping.h"
 
 #include <QImage>
 #include <QProcess>
