@@ -9,25 +9,98 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+bool displayUnreachable = false;
+
+QString noDisplayText()
+{
+    return QCoreApplication::translate("main", "cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, "
+                                               "or start with -platform offscreen)");
+}
 
 // Qt's sound backend reports a missing sound server in its own words; the
-// program says it once, plainly, when sound is first wanted.
-void withoutSoundServerNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// program says it once, plainly, when sound is first wanted. A display that
+// is named but cannot be reached is said in one line too, not in Qt's
+// several before it aborts.
+void withoutQtNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith("PulseAudioService:"))
         return;
+    if (type == QtWarningMsg && message.startsWith("could not connect to display")) {
+        displayUnreachable = true;
+        return;
+    }
+    if (displayUnreachable && type != QtFatalMsg && message.startsWith("Could not load the Qt platform plugin"))
+        return;
+    if (displayUnreachable && type == QtFatalMsg) {
+        tellStandardError(noDisplayText());
+        std::_Exit(1);
+    }
     qtHandler(type, context, message);
+}
+
+bool isOption(const char* argument, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (std::strcmp(argument, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the program can go on without a display: when it is only asked
+// for a text (help, version) or cannot have a window anyway, as over SSH or
+// in a package's build. A platform chosen for Qt is left to Qt.
+bool needsNoDisplay(int argc, char* argv[])
+{
+    bool onlyText = false;
+    for (int i = 1; i < argc; ++i) {
+        if (isOption(argv[i], {"-platform", "--platform"}) || std::strncmp(argv[i], "-platform=", 10) == 0
+            || std::strncmp(argv[i], "--platform=", 11) == 0)
+            return false;
+        onlyText = onlyText || isOption(argv[i], {"-h", "--help", "-?", "--help-all", "-v", "--version"});
+    }
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
+    const bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return onlyText || !displayNamed;
+}
+
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(ProgramName);
+    QCoreApplication::setApplicationVersion(KORVANDEL_VERSION);
+}
+
+// Without a window: the command line is read and answered as it would be
+// with one, in the language the program speaks, and anything that would
+// need the window says there is none.
+int answerWithoutDisplay(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameProgram();
+    useLanguage(remembered().language);
+    const auto commandLine = readCommandLine(QCoreApplication::arguments());
+    if (const auto* early = std::get_if<EarlyExit>(&commandLine)) {
+        std::fputs(qPrintable(early->text), early->toStandardOutput ? stdout : stderr);
+        return early->code;
+    }
+    tellStandardError(noDisplayText());
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qtHandler = qInstallMessageHandler(withoutSoundServerNoise);
+    qtHandler = qInstallMessageHandler(withoutQtNoise);
+    if (needsNoDisplay(argc, argv))
+        return answerWithoutDisplay(argc, argv);
     // Every animation step repaints a few small rectangles. Through shared
     // memory the X11 backing store waits for the server to finish each one,
     // a round trip per step that more than doubles the time of a run; plain
@@ -42,10 +115,9 @@ int main(int argc, char* argv[])
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ProgramName);
-    QApplication::setApplicationVersion(KORVANDEL_VERSION);
+    nameProgram();
     // The Wayland app id, which a desktop matches to the menu entry.
-    QGuiApplication::setDesktopFileName("org.korvandel.korvandel");
+    QGuiApplication::setDesktopFileName(ApplicationId);
 
     // The language first, so that --help and every message speak it.
     const Remembered choices = remembered();

@@ -48,6 +48,31 @@ Outcome runProgram(const QStringList& arguments, const QString& binary = KORVAND
             QString::fromUtf8(program.readAllStandardError())};
 }
 
+// As over SSH or in a package's build: no platform chosen and no display,
+// or a display named that is not there.
+Outcome runWithoutDisplay(const QStringList& arguments, const QString& display)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    environment.insert("LANG", "C");
+    static QTemporaryDir home;
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    program.setProcessEnvironment(environment);
+    program.start(KORVANDEL_BINARY, arguments);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -66,6 +91,8 @@ private slots:
     void unwritableFileEndsWithAReason();
     void soundOfARunAsWav();
     void withoutTheSoundLibraryARunGoesOnSilently();
+    void withoutADisplay_data();
+    void withoutADisplay();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -296,6 +323,43 @@ void TestCommandLine::withoutTheSoundLibraryARunGoesOnSilently()
     QFile csv(data);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QCOMPARE(csv.readAll().count('\n'), 10001);
+}
+
+void TestCommandLine::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // A display number nobody uses here.
+    const QString absent = ":251";
+    const QString noDisplay = "korvandel: cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, "
+                              "or start with -platform offscreen)\n";
+    QTest::newRow("--version") << QStringList {"--version"} << QString() << 0 << "korvandel " KORVANDEL_VERSION "\n" << QString();
+    QTest::newRow("--help") << QStringList {"--help"} << QString() << 0 << "--wave1" << QString();
+    QTest::newRow("--help with a display named that is not there") << QStringList {"--help"} << absent << 0 << "--pace" << QString();
+    QTest::newRow("a wrong option") << QStringList {"--pace", "fast"} << QString() << 2 << QString()
+                                    << "korvandel: --pace takes max, 1, realtime or a number from 0.01 to 100, not 'fast'.\n";
+    QTest::newRow("a run") << QStringList {"--run"} << QString() << 1 << QString() << noDisplay;
+    QTest::newRow("a display named that is not there") << QStringList {"--run"} << absent << 1 << QString() << noDisplay;
+}
+
+void TestCommandLine::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Outcome outcome = runWithoutDisplay(arguments, display);
+    QCOMPARE(outcome.code, code);
+    QCOMPARE(outcome.err, err);
+    if (out.isEmpty())
+        QCOMPARE(outcome.out, QString());
+    else
+        QVERIFY2(outcome.out.contains(out), qPrintable(outcome.out));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

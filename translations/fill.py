@@ -34,6 +34,7 @@ T = {
 "cannot save %1: a field holds a number too large": ("%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl", "no se puede guardar %1: un campo contiene un número demasiado grande", "impossible d'enregistrer %1 : un champ contient un nombre trop grand", "não é possível salvar %1: um campo contém um número grande demais", "无法保存 %1：某个字段中的数太大"),
 "no common period": ("keine gemeinsame Periode", "sin período común", "pas de période commune", "sem período comum", "没有公共周期"),
 "Number too large": ("Zahl zu groß", "Número demasiado grande", "Nombre trop grand", "Número grande demais", "数值太大"),
+"cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)": ("das Fenster kann nicht gezeigt werden: es gibt keinen Bildschirm (DISPLAY oder WAYLAND_DISPLAY setzen oder mit -platform offscreen starten)", "no se puede mostrar la ventana: no hay pantalla (defina DISPLAY o WAYLAND_DISPLAY, o inicie con -platform offscreen)", "impossible d'afficher la fenêtre : il n'y a pas d'écran (définissez DISPLAY ou WAYLAND_DISPLAY, ou lancez avec -platform offscreen)", "não é possível mostrar a janela: não há tela (defina DISPLAY ou WAYLAND_DISPLAY, ou inicie com -platform offscreen)", "无法显示窗口：没有显示器（请设置 DISPLAY 或 WAYLAND_DISPLAY，或以 -platform offscreen 启动）"),
 # The menu
 "Run": ("Start", "Iniciar", "Lancer", "Iniciar", "运行"),
 "Stop": ("Stopp", "Parar", "Arrêter", "Parar", "停止"),

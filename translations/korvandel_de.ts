@@ -455,4 +455,11 @@
         <translation>%1 kann nicht gespeichert werden: ein Feld enthält eine zu große Zahl</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)</source>
+        <translation>das Fenster kann nicht gezeigt werden: es gibt keinen Bildschirm (DISPLAY oder WAYLAND_DISPLAY setzen oder mit -platform offscreen starten)</translation>
+    </message>
+</context>
 </TS>

@@ -455,4 +455,11 @@
         <translation>no se puede guardar %1: un campo contiene un número demasiado grande</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)</source>
+        <translation>no se puede mostrar la ventana: no hay pantalla (defina DISPLAY o WAYLAND_DISPLAY, o inicie con -platform offscreen)</translation>
+    </message>
+</context>
 </TS>

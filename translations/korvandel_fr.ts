@@ -455,4 +455,11 @@
         <translation>impossible d'enregistrer %1 : un champ contient un nombre trop grand</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)</source>
+        <translation>impossible d'afficher la fenêtre : il n'y a pas d'écran (définissez DISPLAY ou WAYLAND_DISPLAY, ou lancez avec -platform offscreen)</translation>
+    </message>
+</context>
 </TS>

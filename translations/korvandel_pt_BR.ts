@@ -455,4 +455,11 @@
         <translation>não é possível salvar %1: um campo contém um número grande demais</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)</source>
+        <translation>não é possível mostrar a janela: não há tela (defina DISPLAY ou WAYLAND_DISPLAY, ou inicie com -platform offscreen)</translation>
+    </message>
+</context>
 </TS>

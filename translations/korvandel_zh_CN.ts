@@ -455,4 +455,11 @@
         <translation>无法保存 %1：某个字段中的数太大</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot show the window: there is no display (set DISPLAY or WAYLAND_DISPLAY, or start with -platform offscreen)</source>
+        <translation>无法显示窗口：没有显示器（请设置 DISPLAY 或 WAYLAND_DISPLAY，或以 -platform offscreen 启动）</translation>
+    </message>
+</context>
 </TS>
