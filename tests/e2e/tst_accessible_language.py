@@ -3,9 +3,12 @@
 does: started in German (LANGUAGE=de) its buttons, labels and heading
 speak German and T still reads 5.00 after a run; the Language menu, worked
 from the keyboard, switches it to Spanish at once and back to the desktop's
-German; in the C locale it speaks the design's English. Run with a display, a session bus and the program's
-path: tst_accessible_language.py KORVANDEL_BINARY"""
+German; in the C locale it speaks the design's English. On a desktop whose
+locale writes a decimal comma (LANG=de_DE.UTF-8) a readout still reads with
+a point. Run with a display, a session bus and the program's path:
+tst_accessible_language.py KORVANDEL_BINARY"""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -124,6 +127,45 @@ try:
     language_from_the_menu(0)
     german = ["ENDE", "NEU", "START", "STOPP"]
     check("back to the desktop's German", eventually(lambda: buttons(app), german) == german, buttons(app))
+finally:
+    program.terminate()
+    program.wait(10)
+
+# A German desktop as it really is: its locale, whose numbers have a comma.
+# The set-up generates it; without it this check would prove nothing.
+locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+check("the German locale is there to start in", "de_DE.utf8" in locales, locales)
+program = start({"LANG": "de_DE.UTF-8"})
+try:
+    app = application()
+    german = ["ENDE", "NEU", "START", "STOPP"]
+    check("German from the locale", eventually(lambda: buttons(app), german) == german, buttons(app))
+    press(find(app, pyatspi.ROLE_PUSH_BUTTON, "START"))
+    period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periode T in Sekunden")
+    check("T reads 5.00 with the German locale", period is not None and eventually(lambda: period.description, "5.00") == "5.00",
+          period.description if period else None)
+    time.sleep(1)
+    # The time panels are the widest; the sum's is the lowest of them.
+    def extents(node):
+        try:
+            return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return None
+    panels = [(box, node) for node in nodes(app) for box in [extents(node)] if box is not None and 500 <= box.width <= 700
+              and 120 <= box.height <= 200]
+    check("three time panels on the bus", len(panels) == 3, [(b.x, b.y, b.width, b.height) for b, _ in panels])
+    box, sum_panel = max(panels, key=lambda pair: pair[0].y)
+    # Tooltips, and with them the readouts, come to the active window.
+    keys()
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 4)], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "mousemove_relative", "1", "0"], check=True)
+    deadline = time.time() + 5
+    while "t = " not in (sum_panel.description or "") and time.time() < deadline:
+        time.sleep(0.1)
+    readout = sum_panel.description
+    check("the readout has a point, not a comma",
+          re.search(r"t = \d+\.\d\d s", readout or "") is not None and re.search(r"\d,\d", readout or "") is None, readout)
 finally:
     program.terminate()
     program.wait(10)
