@@ -1,0 +1,296 @@
+// The page's view of the core: plain functions and value structs, texts and
+// numbers in, points, texts and samples out. The canvases read the panels'
+// rasters through memory views, without a copy.
+#include "sim/examples.h"
+#include "sim/pace.h"
+#include "sim/period.h"
+#include "sim/readout.h"
+#include "sim/sound.h"
+#include "sim/waves.h"
+#include "web/core/lesson.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace emscripten;
+
+namespace {
+
+Lesson::Texts textsOf(const std::vector<std::string>& texts)
+{
+    Lesson::Texts six;
+    for (std::size_t i = 0; i < six.size() && i < texts.size(); ++i)
+        six[i] = texts[i];
+    return six;
+}
+
+// A field refused for a number too large, or -1.
+int refusedOf(const std::optional<int>& refused)
+{
+    return refused ? *refused : -1;
+}
+
+struct ExampleTexts {
+    std::string name;
+    std::vector<std::string> texts;
+    std::string lookFor;
+};
+
+std::vector<ExampleTexts> exampleList()
+{
+    std::vector<ExampleTexts> list;
+    for (const Example& e : examples())
+        list.push_back({e.name, std::vector<std::string>(e.texts.begin(), e.texts.end()), e.lookFor});
+    return list;
+}
+
+struct PaceRead {
+    bool ok = false;
+    double pace = 0;
+};
+
+PaceRead readPace(const std::string& text)
+{
+    const auto pace = parsePace(text);
+    return {pace.has_value(), pace.value_or(0)};
+}
+
+struct WaveRead {
+    bool ok = false;
+    std::vector<std::string> texts;
+};
+
+WaveRead readWave(const std::string& text)
+{
+    const auto split = splitWaveTexts(text);
+    if (!split)
+        return {};
+    return {true, std::vector<std::string>(split->begin(), split->end())};
+}
+
+// What a student reads off a panel at a device position of its raster: the
+// numbers in the words the page speaks, put together there.
+struct Reading {
+    bool phasor = false;
+    bool sum = false;
+    std::string first;
+    std::string second;
+    std::string third;
+    std::string fourth;
+};
+
+// What the sound is to do: kind 1 plays a run from t, 2 follows it at t
+// with a new pace or clock, 3 fades it out.
+struct Cue {
+    int kind = 0;
+    double pace = 0;
+    double omega1 = 0;
+    double omega2 = 0;
+    double t = 0;
+};
+
+Trace traceOf(int panel)
+{
+    return panel == 0 || panel == 2 ? Trace::Wave1 : panel == 1 || panel == 3 ? Trace::Wave2 : Trace::Sum;
+}
+
+class Page {
+public:
+    int run(const std::vector<std::string>& texts, double now) { return refusedOf(lesson_.run(textsOf(texts), now)); }
+    void stop() { lesson_.stop(); }
+    int reset(const std::vector<std::string>& texts) { return refusedOf(lesson_.reset(textsOf(texts))); }
+    void quit() { lesson_.quit(); }
+    bool ended() const { return lesson_.ended(); }
+    void pauseOrContinue() { lesson_.pauseOrContinue(); }
+    void stepForward() { lesson_.stepForward(); }
+    void setPace(double pace) { lesson_.setPace(pace); }
+    void chooseSound(bool on) { lesson_.chooseSound(on); }
+    double pace() const { return lesson_.pace(); }
+    void setEnvelope(bool on) { lesson_.setEnvelope(on); }
+    Lesson::Frame advance(double now, double budget) { return lesson_.advance(now, budget); }
+    bool running() const { return lesson_.running(); }
+    bool paused() const { return lesson_.paused(); }
+    int depth() const { return lesson_.depth(); }
+    std::string period() const { return lesson_.period(); }
+    bool hasRecord() const { return lesson_.hasRecord(); }
+    std::string csv() const { return lesson_.csv(); }
+    std::vector<Cue> takeSoundCues()
+    {
+        std::vector<Cue> cues;
+        for (const SoundCue& cue : lesson_.takeSoundCues())
+            cues.push_back({static_cast<int>(cue.kind), cue.pace, cue.omega1, cue.omega2, cue.t});
+        return cues;
+    }
+    WaveParameters waves() const { return lesson_.waves(); }
+
+    void resizePanel(int panel, int columns, int rows, int pen, double designWidth, double designHeight)
+    {
+        lesson_.scene().resize(panel, columns, rows, pen, designWidth, designHeight);
+    }
+    int columns(int panel) { return lesson_.scene().raster(clamped(panel)).columns(); }
+    int rows(int panel) { return lesson_.scene().raster(clamped(panel)).rows(); }
+    // The panel's pixels as RGBA bytes, a view into the core's memory that
+    // lasts until the core next grows its memory.
+    val pixels(int panel)
+    {
+        auto& pixels = lesson_.scene().raster(clamped(panel)).pixels();
+        return val(typed_memory_view(pixels.size() * 4, reinterpret_cast<unsigned char*>(pixels.data())));
+    }
+    Raster::Area takeChanged(int panel) { return lesson_.scene().raster(clamped(panel)).takeChanged(); }
+    Scene::Disc marker(int panel) const { return const_cast<Lesson&>(lesson_).scene().marker(clamped(panel)); }
+    DevicePoint secondLabel(int panel) const { return const_cast<Lesson&>(lesson_).scene().secondLabel(clamped(panel)); }
+
+    // The reading under a device position of a panel's raster: a time panel
+    // is read at the pixel's time, a phasor panel at its marker.
+    Reading readingAt(int panel, double deviceX, double deviceY)
+    {
+        panel = clamped(panel);
+        const WaveParameters& waves = lesson_.waves();
+        const Trace trace = traceOf(panel);
+        Reading reading;
+        reading.sum = trace == Trace::Sum;
+        if (Scene::isPhasor(panel)) {
+            const PhasorReading r = phasorReading(waves, trace, lesson_.scene().markersAt());
+            reading.phasor = true;
+            reading.first = readoutNumber(r.length);
+            reading.second = readoutNumber(r.degrees, 1);
+            reading.third = readoutNumber(r.fractionOfLongest);
+            return reading;
+        }
+        // Beyond the panel's edges the nearest edge is read.
+        const PlanePoint at = lesson_.scene().userPoint(panel, deviceX, deviceY);
+        const double X = std::clamp(at.x, TimeCoordinates.x1, TimeCoordinates.x2);
+        const TimeReading r = timeReading(waves, trace, readoutTime(X / XPerSecond));
+        reading.first = readoutNumber(r.t);
+        reading.second = readoutNumber(r.y);
+        reading.third = readoutNumber(r.envelope);
+        reading.fourth = readoutNumber(r.beats);
+        return reading;
+    }
+
+private:
+    static int clamped(int panel) { return std::clamp(panel, 0, Scene::Panels - 1); }
+    Lesson lesson_;
+};
+
+// The sound of the heard run, made by the core a buffer at a time.
+class Sound {
+public:
+    Sound(double pace, double omega1, double omega2) : sound_(pace, omega1, omega2) {}
+    void anchor(double sample, double t, double pace) { sound_.anchor(std::int64_t(sample), t, pace); }
+    void fadeOut() { sound_.fadeOut(); }
+    bool silent() const { return sound_.silent(); }
+    double samplesMade() const { return double(sound_.samplesMade()); }
+    // The next count samples in -1 ... 1, with the page's current waves.
+    std::vector<float> generate(const WaveParameters& waves, int count)
+    {
+        buffer_.resize(std::size_t(std::max(count, 0)));
+        sound_.generate(waves, buffer_);
+        std::vector<float> out(buffer_.size());
+        std::transform(buffer_.begin(), buffer_.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
+        return out;
+    }
+
+private:
+    BeatSound sound_;
+    std::vector<std::int16_t> buffer_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(korvandel)
+{
+    register_vector<std::string>("Texts");
+    register_vector<float>("Samples");
+    register_vector<ExampleTexts>("ExampleList");
+
+    value_object<ExampleTexts>("Example")
+        .field("name", &ExampleTexts::name)
+        .field("texts", &ExampleTexts::texts)
+        .field("lookFor", &ExampleTexts::lookFor);
+    value_object<PaceRead>("PaceRead").field("ok", &PaceRead::ok).field("pace", &PaceRead::pace);
+    value_object<WaveRead>("WaveRead").field("ok", &WaveRead::ok).field("texts", &WaveRead::texts);
+    value_object<Lesson::Frame>("Frame")
+        .field("drew", &Lesson::Frame::drew)
+        .field("runsEnded", &Lesson::Frame::runsEnded)
+        .field("wakeAt", &Lesson::Frame::wakeAt);
+    value_object<Cue>("Cue")
+        .field("kind", &Cue::kind)
+        .field("pace", &Cue::pace)
+        .field("omega1", &Cue::omega1)
+        .field("omega2", &Cue::omega2)
+        .field("t", &Cue::t);
+    register_vector<Cue>("Cues");
+    value_object<Raster::Area>("Area")
+        .field("left", &Raster::Area::left)
+        .field("top", &Raster::Area::top)
+        .field("width", &Raster::Area::width)
+        .field("height", &Raster::Area::height);
+    value_object<Scene::Disc>("Disc").field("left", &Scene::Disc::left).field("top", &Scene::Disc::top).field("side", &Scene::Disc::side);
+    value_object<DevicePoint>("DevicePoint").field("x", &DevicePoint::x).field("y", &DevicePoint::y);
+    value_object<Reading>("Reading")
+        .field("phasor", &Reading::phasor)
+        .field("sum", &Reading::sum)
+        .field("first", &Reading::first)
+        .field("second", &Reading::second)
+        .field("third", &Reading::third)
+        .field("fourth", &Reading::fourth);
+    value_object<WaveParameters>("WaveParameters")
+        .field("Amp1", &WaveParameters::Amp1)
+        .field("Freq1", &WaveParameters::Freq1)
+        .field("Phase1", &WaveParameters::Phase1)
+        .field("Amp2", &WaveParameters::Amp2)
+        .field("Freq2", &WaveParameters::Freq2)
+        .field("Phase2", &WaveParameters::Phase2);
+
+    function("examples", &exampleList);
+    function("readPace", &readPace);
+    function("readWave", &readWave);
+    function("paceText", +[](double pace) { return paceText(pace); });
+    function("defaultTexts", +[] { return std::vector<std::string>(DefaultTexts.begin(), DefaultTexts.end()); });
+    function("periodText", +[](float f1, float f2) { return PeriodText(f1, f2); });
+    function("stepsPerRun", +[] { return StepsPerRun; });
+    function("sampleRate", +[] { return BeatSound::SampleRate; });
+
+    class_<Page>("Page")
+        .constructor<>()
+        .function("run", &Page::run)
+        .function("stop", &Page::stop)
+        .function("reset", &Page::reset)
+        .function("quit", &Page::quit)
+        .function("ended", &Page::ended)
+        .function("pauseOrContinue", &Page::pauseOrContinue)
+        .function("stepForward", &Page::stepForward)
+        .function("setPace", &Page::setPace)
+        .function("chooseSound", &Page::chooseSound)
+        .function("pace", &Page::pace)
+        .function("setEnvelope", &Page::setEnvelope)
+        .function("advance", &Page::advance)
+        .function("running", &Page::running)
+        .function("paused", &Page::paused)
+        .function("depth", &Page::depth)
+        .function("period", &Page::period)
+        .function("hasRecord", &Page::hasRecord)
+        .function("csv", &Page::csv)
+        .function("takeSoundCues", &Page::takeSoundCues)
+        .function("resizePanel", &Page::resizePanel)
+        .function("columns", &Page::columns)
+        .function("rows", &Page::rows)
+        .function("pixels", &Page::pixels)
+        .function("takeChanged", &Page::takeChanged)
+        .function("marker", &Page::marker)
+        .function("secondLabel", &Page::secondLabel)
+        .function("readingAt", &Page::readingAt)
+        .function("waves", &Page::waves);
+
+    class_<Sound>("Sound")
+        .constructor<double, double, double>()
+        .function("anchor", &Sound::anchor)
+        .function("fadeOut", &Sound::fadeOut)
+        .function("silent", &Sound::silent)
+        .function("samplesMade", &Sound::samplesMade)
+        .function("generate", &Sound::generate);
+}

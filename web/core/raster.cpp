@@ -1,0 +1,104 @@
+#include "web/core/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void Raster::resize(const UserCoordinates& coordinates, int columns, int rows, int pen)
+{
+    mapping_ = Mapping::of(coordinates, std::max(1, columns), std::max(1, rows));
+    pen_ = std::max(1, pen);
+    pixels_.assign(std::size_t(mapping_.columns) * std::size_t(mapping_.rows), 0);
+    changed(0, 0, mapping_.columns, mapping_.rows);
+}
+
+void Raster::fill(Colour colour)
+{
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+    changed(0, 0, mapping_.columns, mapping_.rows);
+}
+
+void Raster::plotPoint(float x, float y, Colour colour)
+{
+    const auto pixel = mapping_.pixelOf(x, y);
+    if (!pixel)
+        return;
+    setDot(pixel->x, pixel->y, colour);
+    changed(pixel->x, pixel->y, pixel->x + pen_, pixel->y + pen_);
+}
+
+void Raster::drawLine(float xa, float ya, float xb, float yb, Colour colour)
+{
+    const auto segment = mapping_.clipSegment(xa, ya, xb, yb);
+    if (!segment)
+        return;
+    // Bresenham between the two end pixels, both included.
+    int x = segment->a.x;
+    int y = segment->a.y;
+    const int xEnd = segment->b.x;
+    const int yEnd = segment->b.y;
+    const int dx = std::abs(xEnd - x);
+    const int dy = -std::abs(yEnd - y);
+    const int stepX = x < xEnd ? 1 : -1;
+    const int stepY = y < yEnd ? 1 : -1;
+    int error = dx + dy;
+    changed(std::min(x, xEnd), std::min(y, yEnd), std::max(x, xEnd) + pen_, std::max(y, yEnd) + pen_);
+    for (;;) {
+        setDot(x, y, colour);
+        if (x == xEnd && y == yEnd)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Raster::drawBox(float xa, float ya, float xb, float yb, Colour colour)
+{
+    drawLine(xa, ya, xb, ya, colour);
+    drawLine(xb, ya, xb, yb, colour);
+    drawLine(xb, yb, xa, yb, colour);
+    drawLine(xa, yb, xa, ya, colour);
+}
+
+void Raster::setDot(int px, int py, Colour colour)
+{
+    const int columns = mapping_.columns;
+    const int rows = mapping_.rows;
+    for (int y = std::max(py, 0); y < py + pen_ && y < rows; ++y)
+        for (int x = std::max(px, 0); x < px + pen_ && x < columns; ++x)
+            pixels_[std::size_t(y) * std::size_t(columns) + std::size_t(x)] = colour;
+}
+
+void Raster::changed(int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, mapping_.columns);
+    bottom = std::min(bottom, mapping_.rows);
+    if (left >= right || top >= bottom)
+        return;
+    if (changedLeft_ >= changedRight_) {
+        changedLeft_ = left;
+        changedTop_ = top;
+        changedRight_ = right;
+        changedBottom_ = bottom;
+        return;
+    }
+    changedLeft_ = std::min(changedLeft_, left);
+    changedTop_ = std::min(changedTop_, top);
+    changedRight_ = std::max(changedRight_, right);
+    changedBottom_ = std::max(changedBottom_, bottom);
+}
+
+Raster::Area Raster::takeChanged()
+{
+    const Area area {changedLeft_, changedTop_, changedRight_ - changedLeft_, changedBottom_ - changedTop_};
+    changedLeft_ = changedTop_ = changedRight_ = changedBottom_ = 0;
+    return area.width > 0 && area.height > 0 ? area : Area {};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "sim/mapping.h"
+
+#include <cstdint>
+#include <vector>
+
+// A panel's persistent raster in device pixels, drawn the way the window's
+// panels draw: every point and line through the core's mapping, a one-pixel
+// pen that covers a block of device pixels per unit of the device's scale,
+// and lines between their end pixels, both included. The page copies the
+// changed part into its canvas.
+class Raster {
+public:
+    // Colours as the page's canvases store them: red in the lowest byte.
+    using Colour = std::uint32_t;
+    static constexpr Colour rgb(int r, int g, int b) { return 0xff000000u | (Colour(b) << 16) | (Colour(g) << 8) | Colour(r); }
+
+    // The interior is columns x rows device pixels; pen is the side of the
+    // block a point sets.
+    void resize(const UserCoordinates& coordinates, int columns, int rows, int pen);
+
+    void fill(Colour colour);
+    void plotPoint(float x, float y, Colour colour);
+    void drawLine(float xa, float ya, float xb, float yb, Colour colour);
+    void drawBox(float xa, float ya, float xb, float yb, Colour colour);
+
+    const Mapping& mapping() const { return mapping_; }
+    int columns() const { return mapping_.columns; }
+    int rows() const { return mapping_.rows; }
+    int pen() const { return pen_; }
+    std::vector<Colour>& pixels() { return pixels_; }
+
+    // The part changed since the last call, in device pixels; empty when
+    // nothing changed.
+    struct Area {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Area takeChanged();
+
+private:
+    void setDot(int px, int py, Colour colour);
+    void changed(int left, int top, int right, int bottom);
+
+    Mapping mapping_;
+    int pen_ = 1;
+    std::vector<Colour> pixels_;
+    // Bounds of the changed part, right and bottom excluded.
+    int changedLeft_ = 0;
+    int changedTop_ = 0;
+    int changedRight_ = 0;
+    int changedBottom_ = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "sim/step.h"
+#include "sim/waves.h"
+#include "web/core/raster.h"
+
+#include <array>
+#include <vector>
+
+// The six panels of the page as the window draws them: graph paper, the
+// envelope and the steps of runs, into rasters at the device's resolution.
+// What was drawn since the panels were last cleared is kept, so a new size
+// (a rotated tablet, a projector) draws it all again sharp rather than
+// stretching a bitmap.
+class Scene {
+public:
+    // Picture1 ... Picture6, in the order of their names.
+    static constexpr int Panels = 6;
+    static bool isPhasor(int panel) { return panel == 0 || panel == 1 || panel == 4; }
+
+    Scene();
+
+    // panel's interior becomes columns x rows device pixels with a pen of
+    // pen pixels; designWidth and designHeight are its size in the design's
+    // pixels, which fix the markers' size in user units. Draws everything
+    // again.
+    void resize(int panel, int columns, int rows, int pen, double designWidth, double designHeight);
+
+    // Clears the panels into empty graph paper, with the markers where a run
+    // with these parameters starts.
+    void drawGraphPaper(const WaveParameters& p);
+    // The envelope of the sum, beneath what comes after it.
+    void drawEnvelope(const WaveParameters& p);
+    // A point in each panel, and each marker on its newest point.
+    void drawStep(const StepTaken& step);
+
+    Raster& raster(int panel) { return rasters_[std::size_t(panel)]; }
+
+    // The disc of panel's marker: its upper-left corner in device pixels of
+    // the raster, as a continuous position, and its side.
+    struct Disc {
+        double left = 0;
+        double top = 0;
+        double side = 0;
+    };
+    Disc marker(int panel) const;
+    // Where a "1 s" label's upper-left corner falls, in device pixels.
+    DevicePoint secondLabel(int panel) const;
+    // The user point under a continuous device position of panel.
+    PlanePoint userPoint(int panel, double deviceX, double deviceY) const;
+    // Where the markers of the phasor panels are, for the readouts.
+    const Positions& markersAt() const { return markersAt_; }
+
+private:
+    struct Drawn {
+        enum class Kind { Paper, Envelope, Step } kind;
+        WaveParameters waves;
+        StepTaken step;
+    };
+    void replay(const Drawn& drawn);
+    void paper(const WaveParameters& p);
+    void envelope(const WaveParameters& p);
+    void step(const StepTaken& s);
+    void keep(const Drawn& drawn);
+
+    std::array<Raster, Panels> rasters_;
+    std::array<double, Panels> designWidth_ {};
+    std::array<double, Panels> designHeight_ {};
+    Positions markersAt_;
+    std::vector<Drawn> drawn_;
+};

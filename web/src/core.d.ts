@@ -1,0 +1,80 @@
+// The core compiled to WebAssembly (web/core/bindings.cpp), as the page sees it.
+declare module 'korvandel-core' {
+  export interface EmVector<T> {
+    size(): number;
+    get(i: number): T;
+    push_back(value: T): void;
+    delete(): void;
+  }
+  export interface Example { name: string; texts: EmVector<string>; lookFor: string }
+  export interface Frame { drew: boolean; runsEnded: number; wakeAt: number }
+  // kind 1 plays a run from t, 2 follows it at t with a new pace or clock, 3 fades it out.
+  export interface Cue { kind: number; pace: number; omega1: number; omega2: number; t: number }
+  export interface Area { left: number; top: number; width: number; height: number }
+  export interface Disc { left: number; top: number; side: number }
+  export interface DevicePoint { x: number; y: number }
+  export interface Reading { phasor: boolean; sum: boolean; first: string; second: string; third: string; fourth: string }
+  export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
+
+  export interface Page {
+    run(texts: EmVector<string>, now: number): number;
+    stop(): void;
+    reset(texts: EmVector<string>): number;
+    quit(): void;
+    ended(): boolean;
+    pauseOrContinue(): void;
+    stepForward(): void;
+    setPace(pace: number): void;
+    chooseSound(on: boolean): void;
+    pace(): number;
+    setEnvelope(on: boolean): void;
+    advance(now: number, budget: number): Frame;
+    running(): boolean;
+    paused(): boolean;
+    depth(): number;
+    period(): string;
+    hasRecord(): boolean;
+    csv(): string;
+    takeSoundCues(): EmVector<Cue>;
+    resizePanel(panel: number, columns: number, rows: number, pen: number, designWidth: number, designHeight: number): void;
+    columns(panel: number): number;
+    rows(panel: number): number;
+    pixels(panel: number): Uint8Array;
+    takeChanged(panel: number): Area;
+    marker(panel: number): Disc;
+    secondLabel(panel: number): DevicePoint;
+    readingAt(panel: number, deviceX: number, deviceY: number): Reading;
+    waves(): WaveParameters;
+  }
+  export interface Sound {
+    anchor(sample: number, t: number, pace: number): void;
+    fadeOut(): void;
+    silent(): boolean;
+    samplesMade(): number;
+    generate(waves: WaveParameters, count: number): EmVector<number>;
+    delete(): void;
+  }
+  export interface Core {
+    Texts: new () => EmVector<string>;
+    Page: new () => Page;
+    Sound: new (pace: number, omega1: number, omega2: number) => Sound;
+    examples(): EmVector<Example>;
+    readPace(text: string): { ok: boolean; pace: number };
+    readWave(text: string): { ok: boolean; texts: EmVector<string> };
+    paceText(pace: number): string;
+    defaultTexts(): EmVector<string>;
+    periodText(f1: number, f2: number): string;
+    stepsPerRun(): number;
+    sampleRate(): number;
+  }
+  const loadCore: () => Promise<Core>;
+  export default loadCore;
+}
+
+declare module 'korvandel-texts' {
+  const texts: {
+    languages: { code: string; ownName: string }[];
+    texts: Record<string, Record<string, string>>;
+  };
+  export default texts;
+}

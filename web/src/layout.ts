@@ -1,0 +1,99 @@
+// The window's layout in the design's twips (15 to a pixel at 96 dpi), and
+// its fit to the browser's viewport: the whole window scales to fit, keeping
+// its proportions, and everything that shows pixels is placed on whole
+// device pixels so it stays sharp.
+
+export const TwipsPerPixel = 15;
+
+export interface TwipsBox { left: number; top: number; width: number; height: number }
+
+// The window's client area as designed, and Frame2 within it.
+export const Form1Twips = { width: 11880, height: 8490 };
+export const Frame2Twips: TwipsBox = { left: 45, top: 0, width: 11745, height: 8490 };
+
+// Children of Frame2.
+export const Commands: Record<'Command1' | 'Command2' | 'Command3' | 'Command4', TwipsBox> = {
+  Command1: { left: 240, top: 120, width: 1080, height: 375 },
+  Command2: { left: 1320, top: 120, width: 975, height: 375 },
+  Command4: { left: 240, top: 480, width: 1080, height: 375 },
+  Command3: { left: 1320, top: 480, width: 975, height: 375 },
+};
+export const Frame1Twips: TwipsBox = { left: 2640, top: 120, width: 7560, height: 795 };
+
+// Picture1 ... Picture6, in the order of their names.
+export const Pictures: TwipsBox[] = [
+  { left: 120, top: 960, width: 2400, height: 2400 },
+  { left: 120, top: 3480, width: 2400, height: 2400 },
+  { left: 2640, top: 960, width: 9000, height: 2400 },
+  { left: 2640, top: 3480, width: 9000, height: 2400 },
+  { left: 120, top: 6000, width: 2400, height: 2400 },
+  { left: 2640, top: 6000, width: 9000, height: 2400 },
+];
+
+// Children of Frame1.
+export const Label5Twips: TwipsBox = { left: 120, top: 420, width: 735, height: 195 };
+export const Label6Twips: TwipsBox = { left: 4200, top: 405, width: 735, height: 195 };
+// Text1 ... Text6.
+export const Fields: TwipsBox[] = [1080, 1920, 2640, 5160, 5880, 6600].map((left) => ({ left, top: 360, width: 615, height: 360 }));
+
+// In Picture6, from its interior's corner.
+export const Label7Twips: TwipsBox = { left: 0, top: 2050, width: 400, height: 220 };
+export const Label8Twips: TwipsBox = { left: 480, top: 2050, width: 500, height: 220 };
+// "1 s" in the time panels.
+export const SecondLabelTwips = { width: 450, height: 255 };
+
+// A panel's sunken border, in the design's pixels.
+export const PanelBorder = 2;
+
+// The design's font sizes in pixels: Arial 9.75 point, and the ordinary one.
+export const HeadingFontPixels = 13;
+export const OrdinaryFontPixels = 12;
+
+// The window's scale in the viewport and the device's pixel ratio.
+export interface Fit {
+  scale: number;
+  ratio: number;
+  // Form1's upper-left corner in the viewport, in CSS pixels.
+  left: number;
+  top: number;
+}
+
+export function fitTo(viewportWidth: number, viewportHeight: number, ratio: number): Fit {
+  const width = Form1Twips.width / TwipsPerPixel;
+  const height = Form1Twips.height / TwipsPerPixel;
+  const scale = Math.min(viewportWidth / width, viewportHeight / height);
+  // Centred across, a third of the way down, as the window places Frame2;
+  // on whole device pixels.
+  const left = Math.round(((viewportWidth - width * scale) / 2) * ratio) / ratio;
+  const top = Math.round(((viewportHeight - height * scale) / 3) * ratio) / ratio;
+  return { scale, ratio, left, top };
+}
+
+// Frame2's left edge in the design's pixels: centred in Form1 from the
+// outer sizes, halves rounded up, as the window does at load.
+export function frame2Left(): number {
+  return Math.floor((Form1Twips.width - Frame2Twips.width) / 2 / TwipsPerPixel + 0.5);
+}
+
+// A box given in the design's pixels, in CSS pixels on whole device pixels.
+export interface CssBox { left: number; top: number; width: number; height: number }
+
+export function snap(fit: Fit, left: number, top: number, width: number, height: number): CssBox {
+  const unit = fit.scale * fit.ratio;
+  const l = Math.round(left * unit);
+  const t = Math.round(top * unit);
+  const r = Math.round((left + width) * unit);
+  const b = Math.round((top + height) * unit);
+  return { left: l / fit.ratio, top: t / fit.ratio, width: (r - l) / fit.ratio, height: (b - t) / fit.ratio };
+}
+
+export function pixels(twips: number): number {
+  return Math.floor(twips / TwipsPerPixel + 0.5);
+}
+
+export function place(element: HTMLElement, box: CssBox): void {
+  element.style.left = `${box.left}px`;
+  element.style.top = `${box.top}px`;
+  element.style.width = `${box.width}px`;
+  element.style.height = `${box.height}px`;
+}

@@ -1,0 +1,609 @@
+// The page's window, Form1: its controls placed from the design's table, the
+// four buttons' handlers, and the frames that drive the core's runs. The
+// core decides; this only lays out, wires events and shows.
+import loadCore, { type Core, type EmVector, type Page } from 'korvandel-core';
+import { Choices } from './choices';
+import {
+  Commands, Fields, Fit, Form1Twips, Frame1Twips, Frame2Twips, HeadingFontPixels, Label5Twips, Label6Twips, Label7Twips,
+  Label8Twips, SecondLabelTwips, TwipsPerPixel, fitTo, frame2Left, pixels, place, snap,
+} from './layout';
+import { Menu, MenuItem } from './menu';
+import { Panel } from './panels';
+import { readQuery } from './query';
+import { pictureOf, saveData, savePicture } from './saving';
+import { Hearing } from './sound';
+import { arg, languages, onLanguageChange, remember, rememberedChoice, tr, useLanguage } from './texts';
+
+// A run as fast as possible draws for this long in each frame, then lets
+// the page answer and show what it drew.
+const FrameBudgetMillis = 12;
+// A finger held this long on a panel reads it, on the background opens the menu.
+const LongPressMillis = 500;
+
+const Paces = [0, 1, 0.25, 0.1];
+
+function element<K extends keyof HTMLElementTagNameMap>(tag: K, id: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
+  const made = document.createElement(tag);
+  if (id) made.id = id;
+  if (className) made.className = className;
+  parent.append(made);
+  return made;
+}
+
+class Form1 {
+  private readonly page: Page;
+  private readonly choices: Choices;
+  private readonly hearing: Hearing;
+  private readonly form = element('div', 'Form1', document.body);
+  private readonly Frame2 = element('div', 'Frame2', this.form);
+  private readonly Command1 = element('button', 'Command1', this.Frame2, 'command');
+  private readonly Command2 = element('button', 'Command2', this.Frame2, 'command');
+  private readonly Command4 = element('button', 'Command4', this.Frame2, 'command');
+  private readonly Command3 = element('button', 'Command3', this.Frame2, 'command');
+  private readonly Frame1 = element('div', 'Frame1', this.Frame2);
+  private readonly frame1Border = element('div', '', this.Frame1, 'frame1-border');
+  private readonly firstHeading = element('span', '', this.Frame1, 'heading');
+  private readonly secondHeading = element('span', '', this.Frame1, 'heading');
+  private readonly Label5 = element('div', 'Label5', this.Frame1, 'wave-label');
+  private readonly Label6 = element('div', 'Label6', this.Frame1, 'wave-label');
+  private readonly fields: HTMLInputElement[] = [];
+  private readonly panels: Panel[] = [];
+  private readonly secondLabels: HTMLDivElement[] = [];
+  private readonly Label7: HTMLDivElement;
+  private readonly Label8: HTMLDivElement;
+  private readonly refusal = element('div', 'refusal', this.Frame2);
+  private readonly tooltip = element('div', 'tooltip', document.body);
+  private readonly message = element('div', 'message', document.body);
+  private readonly menu: Menu;
+  private fit: Fit = { scale: 1, ratio: 1, left: 0, top: 0 };
+  private frameAsked = false;
+  private timer = 0;
+  private problems: (() => string)[] = [];
+  private ended = false;
+  private customPace: number | null = null;
+
+  constructor(private readonly core: Core) {
+    this.page = new core.Page();
+    this.choices = new Choices(core);
+    this.hearing = new Hearing(core);
+    this.Frame1.setAttribute('role', 'group');
+    this.message.setAttribute('role', 'status');
+    this.refusal.setAttribute('role', 'alert');
+    this.tooltip.setAttribute('role', 'tooltip');
+    this.tooltip.hidden = true;
+    this.refusal.hidden = true;
+    const defaults = core.defaultTexts();
+    for (let i = 0; i < 6; ++i) {
+      const field = element('input', `Text${i + 1}`, this.Frame1, 'field');
+      // Text, not a number field: the lenient reading takes blanks, "-" and
+      // "e", which a numeric keyboard would refuse.
+      field.type = 'text';
+      field.inputMode = 'text';
+      field.autocomplete = 'off';
+      field.spellcheck = false;
+      field.setAttribute('autocapitalize', 'off');
+      field.value = defaults.get(i);
+      field.addEventListener('input', () => this.hideRefusal());
+      this.fields.push(field);
+    }
+    defaults.delete();
+    // The design's Tab order, a closed ring.
+    const ring: HTMLElement[] = [this.fields[1], this.fields[5], this.fields[4], this.fields[3], this.fields[2], this.fields[0], this.Command4, this.Command3, this.Command1, this.Command2];
+    ring.forEach((control, i) => {
+      control.tabIndex = i + 1;
+      control.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey) return;
+        if (!event.shiftKey && i === ring.length - 1) ring[0].focus();
+        else if (event.shiftKey && i === 0) ring[ring.length - 1].focus();
+        else return;
+        event.preventDefault();
+      });
+    });
+    for (let i = 0; i < 6; ++i) this.panels.push(new Panel(i, this.Frame2));
+    for (const index of [2, 3, 5]) {
+      const panel = this.panels[index];
+      const label = element('div', `Label${[2, 3, 4][[2, 3, 5].indexOf(index)]}`, panel.interior, 'panel-label second');
+      panel.labels.push({ element: label, at: () => this.page.secondLabel(index) });
+      this.secondLabels.push(label);
+    }
+    const sum = this.panels[5];
+    this.Label7 = element('div', 'Label7', sum.interior, 'panel-label period');
+    this.Label8 = element('div', 'Label8', sum.interior, 'panel-label period');
+    this.Label8.setAttribute('role', 'status');
+    for (const [label, box] of [[this.Label7, Label7Twips], [this.Label8, Label8Twips]] as const)
+      sum.labels.push({ element: label, at: () => ({ x: pixels(box.left) * this.fit.scale * this.fit.ratio, y: pixels(box.top) * this.fit.scale * this.fit.ratio }) });
+
+    this.Command1.addEventListener('click', () => this.Command1_Click());
+    this.Command2.addEventListener('click', () => this.Command2_Click());
+    this.Command3.addEventListener('click', () => this.Command3_Click());
+    this.Command4.addEventListener('click', () => this.Command4_Click());
+
+    this.menu = new Menu(document.body, () => this.menuItems());
+    this.wireReadouts();
+    this.wireKeys();
+    this.wireMenuGestures();
+    onLanguageChange(() => this.applyTexts());
+    window.addEventListener('resize', () => this.layout());
+    this.watchRatio();
+  }
+
+  // Load: the choices of the URL and the remembered ones, the texts, the
+  // layout and the empty graph paper; then RUN has the focus.
+  load(): void {
+    const start = readQuery(this.core, location.search);
+    this.problems = start.problems;
+    if (this.choices.problem() !== '') this.problems.push(this.choices.problem);
+    start.waves.forEach((texts, wave) => texts?.forEach((text, i) => (this.fields[wave * 3 + i].value = text)));
+    this.choices.pace = start.pace ?? this.choices.pace;
+    if (!Paces.includes(this.choices.pace)) this.customPace = this.choices.pace;
+    this.choices.sound = start.sound ?? this.choices.sound;
+    this.choices.envelope = start.envelope ?? this.choices.envelope;
+    this.page.setPace(this.choices.pace);
+    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.page.setEnvelope(this.choices.envelope);
+    useLanguage(start.language ?? rememberedChoice());
+    this.layout();
+    this.Command1.focus();
+    document.body.dataset.ready = 'true';
+    if (start.run) requestAnimationFrame(() => this.Command1_Click());
+  }
+
+  private applyTexts(): void {
+    this.Command1.textContent = tr('WindowTexts', 'RUN');
+    this.Command2.textContent = tr('WindowTexts', 'STOP');
+    this.Command4.textContent = tr('WindowTexts', 'RESET');
+    this.Command3.textContent = tr('WindowTexts', 'QUIT');
+    const first = tr('WindowTexts', 'amplitude - frequency - phase');
+    const second = tr('WindowTexts', 'amplitude-frequency-phase');
+    this.firstHeading.textContent = first;
+    this.secondHeading.textContent = second;
+    this.Frame1.setAttribute('aria-label', `${first} ${second}`);
+    this.Label5.textContent = tr('WindowTexts', 'wave 1');
+    this.Label6.textContent = tr('WindowTexts', 'wave 2');
+    const quantities = [tr('WindowTexts', 'wave %1 amplitude'), tr('WindowTexts', 'wave %1 frequency'), tr('WindowTexts', 'wave %1 phase')];
+    this.fields.forEach((field, i) => field.setAttribute('aria-label', arg(quantities[i % 3], String(Math.floor(i / 3) + 1))));
+    const names = ['wave 1 phasor', 'wave 2 phasor', 'wave 1 against time', 'wave 2 against time', 'sum phasor', 'sum against time'];
+    this.panels.forEach((panel, i) => panel.element.setAttribute('aria-label', tr('WindowTexts', names[i])));
+    for (const label of this.secondLabels) label.textContent = tr('WindowTexts', '1 s');
+    this.Label7.textContent = 'T =';
+    this.Label8.setAttribute('aria-label', tr('WindowTexts', 'common period T in seconds'));
+    this.showPeriod();
+    this.showProblems();
+    if (!this.refusal.hidden) this.refusal.textContent = tr('Form1', 'Number too large');
+    if (this.ended) this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
+    this.placeHeadings();
+  }
+
+  private showProblems(): void {
+    if (this.ended) return;
+    const lines = this.problems.map((p) => p()).filter((line) => line !== '');
+    this.message.textContent = lines.join('\n');
+    this.message.hidden = lines.length === 0;
+  }
+
+  private showPeriod(): void {
+    const period = this.page.period();
+    this.Label8.textContent = period;
+    // Before the first run the label is empty, and so is its description.
+    if (period !== '') this.Label8.setAttribute('aria-description', /^[0-9]/.test(period) ? period : tr('WindowTexts', 'no common period'));
+  }
+
+  // The whole window scaled to fit the viewport, everything that shows
+  // pixels on whole device pixels; the panels are drawn again, sharp.
+  private layout(): void {
+    this.fit = fitTo(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+    const fit = this.fit;
+    const s = fit.scale;
+    document.documentElement.style.setProperty('--scale', String(s));
+    place(this.form, { left: fit.left, top: fit.top, width: (Form1Twips.width / TwipsPerPixel) * s, height: (Form1Twips.height / TwipsPerPixel) * s });
+    const frameLeft = frame2Left();
+    place(this.Frame2, snap(fit, frameLeft, 0, pixels(Frame2Twips.width), pixels(Frame2Twips.height)));
+    const inFrame = (box: { left: number; top: number; width: number; height: number }) => snap(fit, pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height));
+    for (const [name, box] of Object.entries(Commands)) place(this[name as keyof typeof Commands], inFrame(box));
+    place(this.Frame1, inFrame(Frame1Twips));
+    place(this.Label5, inFrame(Label5Twips));
+    place(this.Label6, inFrame(Label6Twips));
+    this.fields.forEach((field, i) => place(field, inFrame(Fields[i])));
+    // The panels lie in Frame2, whose corner is on a device pixel.
+    for (const panel of this.panels) panel.layout(fit, 0, 0, this.page);
+    for (const label of this.secondLabels) {
+      label.style.minWidth = `${(SecondLabelTwips.width / TwipsPerPixel) * s}px`;
+      label.style.height = `${pixels(SecondLabelTwips.height) * s}px`;
+    }
+    for (const [label, box] of [[this.Label7, Label7Twips], [this.Label8, Label8Twips]] as const) {
+      label.style.minWidth = `${pixels(box.width) * s}px`;
+      label.style.height = `${pixels(box.height) * s}px`;
+    }
+    this.panels.forEach((panel) => panel.placeLabels());
+    this.placeHeadings();
+    this.showFrame();
+  }
+
+  // One title heads both groups of fields; the second heading starts where
+  // it does in English, above wave 2's fields, however long the first is.
+  private placeHeadings(): void {
+    const s = this.fit.scale;
+    const measure = document.createElement('canvas').getContext('2d')!;
+    measure.font = getComputedStyle(this.firstHeading).font;
+    const lead = ' '.repeat(9);
+    const firstAt = measure.measureText(lead).width;
+    const secondAt = measure.measureText(`${lead}amplitude - frequency - phase${' '.repeat(21)}`).width;
+    const firstWidth = measure.measureText(`${this.firstHeading.textContent} `).width;
+    this.firstHeading.style.left = `${firstAt}px`;
+    this.secondHeading.style.left = `${Math.max(secondAt, firstAt + firstWidth)}px`;
+    for (const heading of [this.firstHeading, this.secondHeading]) heading.style.top = `${0}px`;
+    this.frame1Border.style.top = `${(HeadingFontPixels * 0.75) * s}px`;
+  }
+
+  private watchRatio(): void {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener('change', () => {
+      this.layout();
+      this.watchRatio();
+    }, { once: true });
+  }
+
+  private texts(): EmVector<string> {
+    const texts = new this.core.Texts();
+    for (const field of this.fields) texts.push_back(field.value);
+    return texts;
+  }
+
+  // A field whose number is too large is selected and says so beside it.
+  private refuse(index: number): void {
+    const field = this.fields[index];
+    field.focus();
+    field.select();
+    const frame = this.Frame2.getBoundingClientRect();
+    const box = field.getBoundingClientRect();
+    this.refusal.textContent = tr('Form1', 'Number too large');
+    this.refusal.style.left = `${box.left - frame.left}px`;
+    this.refusal.style.top = `${box.bottom - frame.top}px`;
+    this.refusal.hidden = false;
+  }
+
+  private hideRefusal(): void {
+    this.refusal.hidden = true;
+  }
+
+  private Command1_Click(): void {
+    if (this.ended) return;
+    this.hearing.open();
+    const texts = this.texts();
+    const refused = this.page.run(texts, performance.now());
+    texts.delete();
+    if (refused >= 0) {
+      this.refuse(refused);
+      return;
+    }
+    this.hideRefusal();
+    this.Command2.focus();
+    this.showPeriod();
+    this.showFrame();
+    this.askFrame();
+  }
+
+  private Command2_Click(): void {
+    if (this.ended) return;
+    this.page.stop();
+    this.askFrame();
+  }
+
+  private Command3_Click(): void {
+    if (this.ended) return;
+    // Runs and sound end; the page says it may be closed.
+    this.ended = true;
+    this.page.quit();
+    this.hearing.close();
+    this.menu.close();
+    this.form.inert = true;
+    this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
+    this.message.hidden = false;
+    this.message.classList.add('ended');
+    document.body.dataset.ended = 'true';
+  }
+
+  private Command4_Click(): void {
+    if (this.ended) return;
+    const texts = this.texts();
+    const refused = this.page.reset(texts);
+    texts.delete();
+    if (refused >= 0) {
+      this.refuse(refused);
+      return;
+    }
+    this.hideRefusal();
+    this.showFrame();
+    this.Command1.focus();
+  }
+
+  private showExample(index: number): void {
+    if (this.ended) return;
+    const list = this.core.examples();
+    const example = list.get(index);
+    for (let i = 0; i < 6; ++i) this.fields[i].value = example.texts.get(i);
+    list.delete();
+    this.Command4_Click();
+  }
+
+  private pauseOrContinue(): void {
+    if (this.ended || !this.page.running()) return;
+    this.page.pauseOrContinue();
+    this.askFrame();
+  }
+
+  private stepForward(): void {
+    if (this.ended || !this.page.paused()) return;
+    this.page.stepForward();
+    this.askFrame();
+  }
+
+  private choosePace(pace: number): void {
+    this.choices.choosePace(pace);
+    this.page.setPace(pace);
+    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.askFrame();
+  }
+
+  private askFrame(): void {
+    if (this.frameAsked) return;
+    this.frameAsked = true;
+    requestAnimationFrame(() => this.frame());
+  }
+
+  // One animation frame: the core draws every step due by now, the canvases
+  // show what changed, and the next frame is asked for when a step is due.
+  private frame(): void {
+    this.frameAsked = false;
+    clearTimeout(this.timer);
+    if (this.ended) return;
+    const result = this.page.advance(performance.now(), FrameBudgetMillis);
+    this.showFrame();
+    if (result.runsEnded > 0) this.fields[0].focus();
+    this.hearing.follow(this.page);
+    document.body.dataset.running = String(this.page.running());
+    document.body.dataset.paused = String(this.page.paused());
+    if (result.wakeAt === 0) {
+      this.askFrame();
+    } else if (result.wakeAt > 0) {
+      const wait = result.wakeAt - performance.now();
+      if (wait < 20) this.askFrame();
+      else this.timer = window.setTimeout(() => this.askFrame(), wait - 10);
+    }
+  }
+
+  private showFrame(): void {
+    for (const panel of this.panels) panel.show(this.page);
+  }
+
+  private readoutText(index: number, clientX: number, clientY: number): string {
+    const panel = this.panels[index];
+    const at = panel.devicePoint(clientX, clientY);
+    const reading = this.page.readingAt(index, at.x, at.y);
+    if (reading.phasor) {
+      let text = arg(tr('Readouts', 'length %1   angle %2°'), reading.first, reading.second);
+      if (reading.sum) text += '   ' + arg(tr('Readouts', '%1 of |a1| + |a2|'), reading.third);
+      return text;
+    }
+    let text = arg(tr('Readouts', 't = %1 s   y = %2'), reading.first, reading.second);
+    if (reading.sum) text += '   ' + arg(tr('Readouts', 'envelope %1   beats %2 Hz'), reading.third, reading.fourth);
+    return text;
+  }
+
+  // Values under the pointer, or under a finger held still on a panel: a
+  // tooltip, and the same text as the panel's accessible description.
+  private wireReadouts(): void {
+    this.panels.forEach((panel, index) => {
+      const show = (event: PointerEvent) => {
+        const text = this.readoutText(index, event.clientX, event.clientY);
+        panel.description.textContent = text;
+        this.tooltip.textContent = text;
+        this.tooltip.hidden = false;
+        const r = this.tooltip.getBoundingClientRect();
+        this.tooltip.style.left = `${Math.min(event.clientX + 12, window.innerWidth - r.width - 2)}px`;
+        this.tooltip.style.top = `${Math.min(event.clientY + 18, window.innerHeight - r.height - 2)}px`;
+      };
+      const hide = () => {
+        this.tooltip.hidden = true;
+        panel.description.textContent = '';
+      };
+      let holding = 0;
+      let held = false;
+      panel.element.addEventListener('pointermove', (event) => {
+        if (event.pointerType === 'mouse' || held) show(event);
+        else if (holding) {
+          clearTimeout(holding);
+          holding = 0;
+        }
+      });
+      panel.element.addEventListener('pointerdown', (event) => {
+        if (event.pointerType === 'mouse') return;
+        held = false;
+        holding = window.setTimeout(() => {
+          held = true;
+          show(event);
+        }, LongPressMillis);
+        panel.element.setPointerCapture(event.pointerId);
+      });
+      const release = (event: PointerEvent) => {
+        clearTimeout(holding);
+        holding = 0;
+        if (event.pointerType !== 'mouse' && held) setTimeout(hide, 1500);
+        held = false;
+      };
+      panel.element.addEventListener('pointerup', release);
+      panel.element.addEventListener('pointercancel', release);
+      panel.element.addEventListener('pointerleave', (event) => {
+        if (event.pointerType === 'mouse') hide();
+      });
+      panel.element.addEventListener('contextmenu', (event) => {
+        // A long press on a panel reads it; the right button opens the menu.
+        if ((event as PointerEvent).pointerType === 'touch' || held) event.preventDefault();
+      });
+    });
+  }
+
+  private keysFor(): Record<string, string> {
+    return { run: 'Alt+R', stop: 'Esc', reset: 'Alt+N', pause: 'Alt+K', step: 'Alt+L', sound: 'Ctrl+M', picture: 'Ctrl+S', data: 'Ctrl+Shift+S', quit: 'Alt+Q' };
+  }
+
+  // The window's keys work wherever the focus is, also while typing in a
+  // field. F5, Ctrl+R and Ctrl+Q are the browser's own; Alt+R, Alt+N and
+  // Alt+Q take their places.
+  private wireKeys(): void {
+    document.addEventListener('keydown', (event) => {
+      this.gesture();
+      if (this.ended) return;
+      const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+      let act: (() => void) | null = null;
+      if (event.altKey && !event.ctrlKey && !event.shiftKey) {
+        act = { KeyR: () => this.Command1_Click(), KeyN: () => this.Command4_Click(), KeyQ: () => this.Command3_Click(),
+          KeyK: () => this.pauseOrContinue(), KeyL: () => this.stepForward() }[event.code] ?? null;
+      } else if (event.ctrlKey && !event.altKey && event.code === 'KeyS') {
+        act = event.shiftKey ? () => this.saveDataAsked() : () => savePicture(this.Frame2, this.fit.ratio);
+      } else if (event.ctrlKey && !event.altKey && !event.shiftKey && event.code === 'KeyM') {
+        act = () => this.toggleSound();
+      } else if (plain && event.key === 'Escape' && !this.menu.isOpen()) {
+        act = () => this.Command2_Click();
+      } else if ((event.shiftKey && event.key === 'F10' && !event.altKey && !event.ctrlKey) || (plain && event.key === 'ContextMenu')) {
+        act = () => {
+          const focus = (document.activeElement as HTMLElement | null) ?? this.Frame2;
+          const r = focus.getBoundingClientRect();
+          this.menu.popUp(r.left + r.width / 2, r.top + r.height / 2);
+        };
+      }
+      if (!act) return;
+      event.preventDefault();
+      event.stopPropagation();
+      act();
+    }, true);
+    document.addEventListener('pointerdown', () => this.gesture(), true);
+  }
+
+  // Sound may start only after a user's gesture.
+  private gesture(): void {
+    if (this.choices.sound && !this.ended) this.hearing.open();
+  }
+
+  private wireMenuGestures(): void {
+    const onBackground = (target: EventTarget | null) => {
+      const node = target as HTMLElement | null;
+      return !!node && !node.closest('input, .panel, .menu, button');
+    };
+    document.addEventListener('contextmenu', (event) => {
+      if (this.ended || !onBackground(event.target)) return;
+      event.preventDefault();
+      this.menu.popUp(event.clientX, event.clientY);
+    });
+    let press = 0;
+    document.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch' || !onBackground(event.target)) return;
+      press = window.setTimeout(() => this.menu.popUp(event.clientX, event.clientY), LongPressMillis);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointermove'] as const) {
+      document.addEventListener(type, (event) => {
+        if (type === 'pointermove' && (event as PointerEvent).pointerType !== 'touch') return;
+        clearTimeout(press);
+      });
+    }
+  }
+
+  private saveDataAsked(): void {
+    if (this.page.hasRecord()) saveData(this.page.csv());
+  }
+
+  private toggleSound(): void {
+    if (!this.soundAvailable()) return;
+    this.choices.chooseSound(!this.choices.sound);
+    if (this.choices.sound) this.hearing.open();
+    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.askFrame();
+  }
+
+  private soundAvailable(): boolean {
+    return this.choices.pace > 0 && this.hearing.noOutput() === '';
+  }
+
+  private paceName(pace: number): string {
+    if (pace === 0) return tr('Commands', 'As fast as possible');
+    if (pace === 1) return tr('Commands', 'Real time');
+    if (pace === 0.25) return tr('Commands', 'Slow motion ×4');
+    if (pace === 0.1) return tr('Commands', 'Slow motion ×10');
+    return arg(tr('Commands', '%1 × real time'), this.core.paceText(pace));
+  }
+
+  // The desktop's items and names; the keys are the page's.
+  private menuItems(): MenuItem[] {
+    const keys = this.keysFor();
+    const running = this.page.running();
+    const paused = this.page.paused();
+    const paces = [...Paces, ...(this.customPace !== null ? [this.customPace] : [])];
+    const paced = this.choices.pace > 0;
+    const noOutput = this.hearing.noOutput();
+    const soundWhy = !paced ? tr('Commands', 'Sound is heard in paced runs only: choose Real time or Slow motion.') : noOutput ? arg(tr('Commands', 'No sound: %1.'), noOutput) : '';
+    const list = this.core.examples();
+    const examples: MenuItem[] = [];
+    for (let i = 0; i < list.size(); ++i) {
+      const example = list.get(i);
+      examples.push({ kind: 'command', text: () => tr('Examples', example.name), tooltip: () => tr('Examples', example.lookFor), act: () => this.showExample(i) });
+    }
+    list.delete();
+    const choice = rememberedChoice();
+    const languageItems: MenuItem[] = [
+      { kind: 'radio', text: () => tr('Commands', 'As the desktop'), checked: () => choice === '', act: () => this.chooseLanguage('') },
+      { kind: 'separator' },
+      ...languages().map((l): MenuItem => ({ kind: 'radio', text: () => l.ownName, checked: () => choice === l.code, act: () => this.chooseLanguage(l.code) })),
+    ];
+    return [
+      { kind: 'command', text: () => tr('Commands', 'Run'), key: keys.run, act: () => this.Command1_Click() },
+      { kind: 'command', text: () => tr('Commands', 'Stop'), key: keys.stop, act: () => this.Command2_Click() },
+      { kind: 'command', text: () => tr('Commands', 'Reset'), key: keys.reset, act: () => this.Command4_Click() },
+      { kind: 'command', text: () => (paused ? tr('Commands', 'Continue') : tr('Commands', 'Pause')), key: keys.pause,
+        tooltip: () => (paused ? tr('Commands', 'Go on from here at the chosen pace') : tr('Commands', 'Hold the run between two steps')),
+        enabled: () => running, act: () => this.pauseOrContinue() },
+      { kind: 'command', text: () => tr('Commands', 'Step forward'), key: keys.step, tooltip: () => tr('Commands', '0.02 s of the paused run, step by step'),
+        enabled: () => paused, act: () => this.stepForward() },
+      { kind: 'separator' },
+      ...paces.map((pace): MenuItem => ({ kind: 'radio', text: () => this.paceName(pace), checked: () => this.choices.pace === pace, act: () => this.choosePace(pace) })),
+      { kind: 'separator' },
+      { kind: 'check', text: () => (!paced ? tr('Commands', 'Sound (paced runs only)') : soundWhy === '' ? tr('Commands', 'Sound') : tr('Commands', 'Sound (no output)')),
+        key: keys.sound, tooltip: () => (soundWhy === '' ? tr('Commands', 'Hear the sum of the waves') : soundWhy),
+        checked: () => this.choices.sound, enabled: () => soundWhy === '', act: () => this.toggleSound() },
+      { kind: 'check', text: () => tr('Commands', 'Envelope'), checked: () => this.choices.envelope,
+        tooltip: () => tr('Commands', "The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"),
+        act: () => {
+          this.choices.chooseEnvelope(!this.choices.envelope);
+          this.page.setEnvelope(this.choices.envelope);
+        } },
+      { kind: 'submenu', text: () => tr('Commands', 'Examples'), items: () => examples },
+      { kind: 'submenu', text: () => tr('Commands', 'Language'), items: () => languageItems },
+      { kind: 'separator' },
+      { kind: 'command', text: () => tr('Commands', 'Save picture…'), key: keys.picture, act: () => savePicture(this.Frame2, this.fit.ratio) },
+      { kind: 'command', text: () => tr('Commands', 'Save data…'), key: keys.data, enabled: () => this.page.hasRecord(), act: () => this.saveDataAsked() },
+      { kind: 'separator' },
+      { kind: 'command', text: () => tr('Commands', 'Quit'), key: keys.quit, act: () => this.Command3_Click() },
+    ];
+  }
+
+  private chooseLanguage(choice: string): void {
+    remember(choice);
+    useLanguage(choice);
+  }
+
+  // For the tests and the bench: the picture a save would download.
+  picture(): string {
+    return pictureOf(this.Frame2, this.fit.ratio).toDataURL('image/png');
+  }
+}
+
+declare global {
+  interface Window {
+    korvandel?: { picture(): string };
+  }
+}
+
+loadCore().then((core) => {
+  const form = new Form1(core);
+  form.load();
+  window.korvandel = { picture: () => form.picture() };
+});

@@ -1,0 +1,76 @@
+// The page speaks from the program's own translations, converted at build
+// time: a text is looked up by its context and English source, as tr() does.
+import bundled from 'korvandel-texts';
+
+export interface Language { code: string; ownName: string }
+
+const StorageKey = 'korvandel.language';
+
+let current = 'en';
+const listeners: (() => void)[] = [];
+
+export function languages(): Language[] {
+  return bundled.languages;
+}
+
+export function tr(context: string, source: string): string {
+  if (current === 'en') return source;
+  return bundled.texts[current]?.[`${context}\u0004${source}`] ?? source;
+}
+
+// Fills %1, %2 ... as QString::arg does.
+export function arg(text: string, ...values: string[]): string {
+  return text.replace(/%(\d)/g, (whole, n: string) => values[Number(n) - 1] ?? whole);
+}
+
+// The code of an offered language matching a browser's language tag, if any.
+export function matchLanguage(tag: string): string | undefined {
+  const wanted = tag.replace('-', '_').toLowerCase();
+  const codes = bundled.languages.map((l) => l.code);
+  const exact = codes.find((c) => c.toLowerCase() === wanted);
+  if (exact) return exact;
+  const base = wanted.split('_')[0];
+  return codes.find((c) => c.toLowerCase().split('_')[0] === base);
+}
+
+// The browser's first language the page has, else English.
+export function browserLanguage(): string {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = matchLanguage(tag);
+    if (code) return code;
+  }
+  return 'en';
+}
+
+// The remembered choice: a code, or '' for the browser's own.
+export function rememberedChoice(): string {
+  try {
+    const value = localStorage.getItem(StorageKey) ?? '';
+    return value === '' || bundled.languages.some((l) => l.code === value) ? value : '';
+  } catch {
+    return '';
+  }
+}
+
+export function remember(choice: string): void {
+  try {
+    localStorage.setItem(StorageKey, choice);
+  } catch {
+    // A page opened from disk in a locked-down browser may have no storage;
+    // the choice then holds until the page is closed.
+  }
+}
+
+export function useLanguage(choice: string): void {
+  current = choice === '' ? browserLanguage() : choice;
+  document.documentElement.lang = current.replace('_', '-');
+  for (const listener of listeners) listener();
+}
+
+export function language(): string {
+  return current;
+}
+
+export function onLanguageChange(listener: () => void): void {
+  listeners.push(listener);
+}
