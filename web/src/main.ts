@@ -277,6 +277,7 @@ class Form1 {
       return;
     }
     this.hideRefusal();
+    document.body.dataset.running = 'true';
     this.Command2.focus();
     this.showPeriod();
     this.showFrame();

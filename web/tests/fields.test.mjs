@@ -1,0 +1,83 @@
+// T over a table of frequency pairs, and the lenient reading of the fields,
+// as the page shows them: T beside "T =", and the length a phasor panel
+// reads at its marker after RESET.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { closeBrowser, openPage, runToEnd, setFields } from './browser.mjs';
+
+after(closeBrowser);
+
+const periods = [
+  ['defaults', '2.6', '1.8', '5.00'],
+  ['equal', '1', '1', '1.00'],
+  ['octave apart, reduced fully', '2.6', '1.3', '0.77'],
+  ['prime divides the other, left alone', '0.26', '0.13', '100.00'],
+  ['second below 1.5 hundredths', '2', '0.01', '100.00'],
+  ['tie to even: an eighth is 12 hundredths', '0.125', '1', '24.00'],
+  ['no first frequency', '0', '1.8', '\u2014'],
+];
+
+test('T over a table of pairs', async () => {
+  const { page, close } = await openPage();
+  for (const [name, f1, f2, shown] of periods) {
+    await setFields(page, [undefined, f1, undefined, undefined, f2]);
+    await page.keyboard.press('Alt+R');
+    await page.waitForFunction(() => document.body.dataset.running === 'false', null, { timeout: 20000 });
+    assert.equal(await page.textContent('#Label8'), shown, name);
+    // T reads the same to a screen reader, or says there is none.
+    const description = await page.getAttribute('#Label8', 'aria-description');
+    assert.equal(description, shown === '\u2014' ? 'no common period' : shown, name);
+  }
+  await close();
+});
+
+const lenient = [
+  ['empty gives 0', '', '0.00'],
+  ['letters give 0', 'abc', '0.00'],
+  ['blanks around', ' 2.5 ', '2.50'],
+  ['a comma ends the number', '2,6', '2.00'],
+  ['blanks inside are ignored', '1 5', '15.00'],
+  ['a sign', '-3', '3.00'],
+  ['an exponent', '2.5e1', '25.00'],
+];
+
+async function lengthRead(page) {
+  const box = await page.locator('#Picture1').boundingBox();
+  await page.mouse.move(box.x + 20, box.y + 20);
+  const text = await page.textContent('#Picture1-readout');
+  return /length (\S+)/.exec(text)?.[1];
+}
+
+test('the fields read leniently', async () => {
+  const { page, close } = await openPage();
+  for (const [name, typed, length] of lenient) {
+    await setFields(page, [typed]);
+    await page.click('#Command4');
+    assert.equal(await lengthRead(page), length, name);
+    assert.equal(await page.isVisible('#refusal'), false, name);
+  }
+  await close();
+});
+
+test('a number too large is refused beside its field, which is selected', async () => {
+  const { page, close } = await openPage();
+  await setFields(page, [undefined, undefined, undefined, undefined, '1e39']);
+  await page.click('#Command1');
+  assert.equal(await page.isVisible('#refusal'), true);
+  assert.equal(await page.textContent('#refusal'), 'Number too large');
+  const focus = await page.evaluate(() => [document.activeElement.id, document.activeElement.selectionStart, document.activeElement.selectionEnd]);
+  assert.deepEqual(focus, ['Text5', 0, 4]);
+  // Nothing ran: T is still empty. The message stands beside the field.
+  assert.equal(await page.textContent('#Label8'), '');
+  const field = await page.locator('#Text5').boundingBox();
+  const message = await page.locator('#refusal').boundingBox();
+  assert.ok(Math.abs(message.x - field.x) < 2 && Math.abs(message.y - (field.y + field.height)) < 2);
+  // Typing again takes the message away; RESET refuses the same way.
+  await page.keyboard.type('2');
+  assert.equal(await page.isVisible('#refusal'), false);
+  await setFields(page, ['-1e39']);
+  await page.click('#Command4');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
+  assert.equal(await page.isVisible('#refusal'), true);
+  await close();
+});
