@@ -83,6 +83,7 @@ void PlotPanel::setCoordinates(double x1, double y1, double x2, double y2)
 void PlotPanel::setBackgroundColour(const QColor& c)
 {
     background_ = c;
+    blank_ = true;
     refreshGeometry();
     raster_.fill(c);
     update();
@@ -303,7 +304,9 @@ void PlotPanel::ensureRaster()
     if (raster_.size() == size && raster_.devicePixelRatio() == dpr)
         return;
     QImage fresh;
-    if (raster_.isNull() || size.isEmpty()) {
+    // A raster with nothing drawn on it is simply made anew: the panels
+    // get their size at start, after they were cleared.
+    if (raster_.isNull() || size.isEmpty() || blank_) {
         fresh = QImage(size, QImage::Format_RGB32);
         fresh.fill(background_);
     } else {
@@ -327,6 +330,7 @@ void PlotPanel::setDot(int px, int py, QRgb colour)
     for (int y = py; y < py + w && y < raster_.height(); ++y) {
         if (y < 0)
             continue;
+        blank_ = false;
         auto* line = reinterpret_cast<QRgb*>(raster_.scanLine(y));
         for (int x = std::max(px, 0); x < px + w && x < raster_.width(); ++x)
             line[x] = colour;

@@ -119,6 +119,8 @@ private:
     double dpr_ = 1;
     QImage raster_;
     QColor background_ {255, 255, 0};
+    // Nothing was drawn since the panel was last cleared.
+    bool blank_ = true;
     QColor foreground_ {0, 0, 0};
     bool hasCoordinates_ = false;
     double x1_ = 0;

@@ -3,10 +3,29 @@
 #include "display/plotpanel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// About as many blanks as fit after text before the pixel at, and never more:
+// counted from the width of one blank rather than by measuring the text again
+// for every blank added, which costs most of a start's setting of texts.
+int blanksBefore(const QFontMetrics& font, const QString& text, int at)
+{
+    const int blank = font.horizontalAdvance(' ');
+    if (blank <= 0)
+        return 0;
+    const int estimate = (at - font.horizontalAdvance(text)) / blank - 2;
+    if (estimate <= 0 || font.horizontalAdvance(text + QString(estimate + 1, ' ')) > at)
+        return 0;
+    return estimate;
+}
+
+} // namespace
 
 WindowTexts::WindowTexts(QWidget& window, const Controls& controls) : QObject(&window), controls_(controls)
 {
@@ -34,7 +53,8 @@ void WindowTexts::apply()
     const QFontMetrics heading(controls_.headings->font());
     const QString lead(9, ' ');
     const int secondAt = heading.horizontalAdvance(lead + "amplitude - frequency - phase" + QString(21, ' '));
-    QString title = lead + tr("amplitude - frequency - phase") + ' ';
+    const QString first = lead + tr("amplitude - frequency - phase") + ' ';
+    QString title = first + QString(blanksBefore(heading, first, secondAt), ' ');
     while (heading.horizontalAdvance(title + ' ') <= secondAt)
         title += ' ';
     controls_.headings->setTitle(title + tr("amplitude-frequency-phase"));
