@@ -49,7 +49,7 @@ void runSteps(benchmark::State& state)
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
     for (auto _ : state) {
-        RunSteps steps(p);
+        Stepper steps(p);
         while (!steps.finished())
             benchmark::DoNotOptimize(steps.advance(p));
     }
@@ -62,6 +62,6 @@ void runSteps(benchmark::State& state)
 BENCHMARK(reducePair<Simplify>)->Name("Simplify")->Apply(worstPairs);
 BENCHMARK(reducePair<literalSimplify>)->Name("TrialDivision")->Apply(worstPairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(periodText)->Name("PeriodText")->Args({260, 180})->Args({32767, 32766});
-BENCHMARK(runSteps)->Name("RunSteps")->Unit(benchmark::kMillisecond);
+BENCHMARK(runSteps)->Name("Stepper")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

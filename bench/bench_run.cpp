@@ -95,7 +95,7 @@ void defaultRunWithoutYield(benchmark::State& state)
         // Changes are held, as in a run, between the frames it shows.
         for (PlotPanel* picture : pictures)
             picture->holdRepaints(true);
-        RunSteps steps(p);
+        Stepper steps(p);
         while (!steps.finished())
             drawStep(graphs, steps.advance(p));
         allocated += allocations - before;

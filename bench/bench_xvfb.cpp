@@ -316,7 +316,7 @@ int main(int argc, char* argv[])
                 row("Heap allocations per step " + what, number(b["allocs/step"].toDouble(), 2));
             } else if (name.startsWith("DrawEnvelope")) {
                 row("Drawing the envelope at RUN or RESET, offscreen", number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
-            } else if (name.startsWith("RunSteps")) {
+            } else if (name.startsWith("Stepper")) {
                 row("One step's arithmetic, without drawing", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
                 const double ns = nanoseconds(b, "real_time");

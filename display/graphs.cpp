@@ -49,10 +49,10 @@ void drawGraphPaper(const Graphs& g, const WaveParameters& p)
     g.Shape6->show();
 }
 
-void drawStep(const Graphs& g, const RunStep& step)
+void drawStep(const Graphs& g, const StepTaken& step)
 {
     const Positions& at = step.at;
-    const StepRow& drawn = step.drawn;
+    const StepPoints& drawn = step.points;
     const auto X = static_cast<float>(at.X);
 
     g.Picture1->plotPoint(drawn.x1, drawn.y1, Colours::Magenta);

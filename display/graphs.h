@@ -3,7 +3,7 @@
 class Marker;
 class PanelLabel;
 class PlotPanel;
-struct RunStep;
+struct StepTaken;
 struct WaveParameters;
 
 // The drawing surfaces of the window, by their names in the layout.
@@ -32,4 +32,4 @@ void drawGraphPaper(const Graphs& g, const WaveParameters& p);
 
 // Draws one step of a run: a point in each panel, magenta in the phasor
 // panels, and each marker centred on its panel's newest point.
-void drawStep(const Graphs& g, const RunStep& step);
+void drawStep(const Graphs& g, const StepTaken& step);

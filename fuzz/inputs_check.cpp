@@ -112,7 +112,7 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
     const Mapping phasor = Mapping::of(PhasorCoordinates, 156, 156);
     const Mapping time = Mapping::of(TimeCoordinates, 596, 156);
 
-    RunSteps steps(p);
+    Stepper steps(p);
     const double omega1 = steps.omega1();
     const double omega2 = steps.omega2();
     const Positions first = steps.advance(p).at;
@@ -146,7 +146,7 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
         const TimeReading time = timeReading(p, trace, 2.5);
         const PhasorReading phasor = phasorReading(p, trace, late);
         v.require(std::isfinite(time.y) && std::isfinite(phasor.length), "a readout's value is a number");
-        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.ofMost}) {
+        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.fractionOfLongest}) {
             const std::string text = readoutNumber(value);
             v.require(!text.empty() && text.size() < 16, "a readout's number is short");
             v.require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, "a readout shows numbers");

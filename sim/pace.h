@@ -9,6 +9,9 @@
 // fast as the machine draws (the run then has no clock at all).
 inline constexpr double AsFastAsPossible = 0;
 inline constexpr double RealTime = 1;
+// The slow motions the menu offers, four and ten times slower.
+inline constexpr double SlowMotionX4 = 0.25;
+inline constexpr double SlowMotionX10 = 0.1;
 inline constexpr double SlowestPace = 0.01;
 inline constexpr double FastestPace = 100;
 

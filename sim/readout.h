@@ -29,7 +29,7 @@ TimeReading timeReading(const WaveParameters& p, Trace trace, double t);
 struct PhasorReading {
     double length = 0;
     double degrees = 0;
-    double ofMost = 0;
+    double fractionOfLongest = 0;
 };
 PhasorReading phasorReading(const WaveParameters& p, Trace trace, const Positions& at);
 

@@ -15,7 +15,7 @@ std::string csvText(const RunRecord& record)
 {
     std::string text = "t,x1,y1,x2,y2,xsum,ysum\n";
     text.reserve(text.size() + record.rows().size() * 96);
-    for (const StepRow& row : record.rows()) {
+    for (const StepPoints& row : record.rows()) {
         append(text, row.t);
         for (const float value : {row.x1, row.y1, row.x2, row.y2, row.xsum, row.ysum}) {
             text += ',';

@@ -11,15 +11,15 @@ class RunRecord {
 public:
     RunRecord() { rows_.reserve(StepsPerRun); }
 
-    void add(const StepRow& row)
+    void add(const StepPoints& row)
     {
         if (rows_.size() < static_cast<std::size_t>(StepsPerRun))
             rows_.push_back(row);
     }
-    const std::vector<StepRow>& rows() const { return rows_; }
+    const std::vector<StepPoints>& rows() const { return rows_; }
 
 private:
-    std::vector<StepRow> rows_;
+    std::vector<StepPoints> rows_;
 };
 
 // The record as CSV for a spreadsheet: the header "t,x1,y1,x2,y2,xsum,ysum",

@@ -9,7 +9,7 @@ inline constexpr double RunSeconds = StepsPerRun * StepSeconds;
 
 // One step of a run as it was drawn: the simulated time and the three
 // phasor tips in panel units, in the single precision handed to the panels.
-struct StepRow {
+struct StepPoints {
     double t = 0;
     float x1 = 0;
     float y1 = 0;
@@ -21,17 +21,17 @@ struct StepRow {
 
 // What one step draws: the markers are centred on the positions in double
 // precision, the points are plotted (and recorded) in single precision.
-struct RunStep {
+struct StepTaken {
     Positions at;
-    StepRow drawn;
+    StepPoints points;
 };
 
 // The steps of one run, in order. The angular frequencies are fixed when
 // the run starts; the amplitudes and phases are taken afresh at every step,
 // so a RESET during a run changes them but not the frequencies.
-class RunSteps {
+class Stepper {
 public:
-    explicit RunSteps(const WaveParameters& start);
+    explicit Stepper(const WaveParameters& start);
 
     double omega1() const { return omega1_; }
     double omega2() const { return omega2_; }
@@ -40,7 +40,7 @@ public:
     bool finished() const { return taken_ >= StepsPerRun; }
 
     // Takes the coming step with the amplitudes and phases of p as they are now.
-    RunStep advance(const WaveParameters& p);
+    StepTaken advance(const WaveParameters& p);
 
 private:
     double omega1_;

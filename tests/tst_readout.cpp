@@ -123,7 +123,7 @@ void TestReadout::readoutsOfHostileWaves()
     for (Trace trace : {Trace::Wave1, Trace::Wave2, Trace::Sum}) {
         const TimeReading time = timeReading(p, trace, 2.5);
         const PhasorReading phasor = phasorReading(p, trace, at);
-        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.ofMost}) {
+        for (const double value : {time.t, time.y, time.envelope, time.beats, phasor.length, phasor.degrees, phasor.fractionOfLongest}) {
             const std::string text = readoutNumber(value);
             QVERIFY2(!text.empty() && text.size() < 16, text.c_str());
             QVERIFY2(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, text.c_str());

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <cmath>
 
-Q_DECLARE_METATYPE(StepRow)
+Q_DECLARE_METATYPE(StepPoints)
 
 class TestRecord : public QObject {
     Q_OBJECT
@@ -32,23 +32,23 @@ void TestRecord::initTestCase()
 
 void TestRecord::csvRows_data()
 {
-    QTest::addColumn<StepRow>("row");
+    QTest::addColumn<StepPoints>("row");
     QTest::addColumn<QString>("line");
 
     QTest::newRow("an ordinary step")
-        << StepRow {0.001, 4.99916601f, 0.0816635564f, 4.99960041f, 0.0565455407f, 9.99876594f, 0.138209105f}
+        << StepPoints {0.001, 4.99916601f, 0.0816635564f, 4.99960041f, 0.0565455407f, 9.99876594f, 0.138209105f}
         << "0.001,4.99916601,0.0816635564,4.99960041,0.0565455407,9.99876595,0.138209105";
-    QTest::newRow("whole numbers lose their zeros") << StepRow {10, 5, 0, -5, 0, 0, 0} << "10,5,0,-5,0,0,0";
-    QTest::newRow("tiny values in exponent form") << StepRow {0.5, 1.5e-7f, -2e-30f, 0, 0, 0, 0}
+    QTest::newRow("whole numbers lose their zeros") << StepPoints {10, 5, 0, -5, 0, 0, 0} << "10,5,0,-5,0,0,0";
+    QTest::newRow("tiny values in exponent form") << StepPoints {0.5, 1.5e-7f, -2e-30f, 0, 0, 0, 0}
                                                   << "0.5,1.50000005e-07,-2.00000001e-30,0,0,0,0";
-    QTest::newRow("largest floats") << StepRow {9.999, 3.40282347e38f, -3.40282347e38f, 0, 0, 0, 0}
+    QTest::newRow("largest floats") << StepPoints {9.999, 3.40282347e38f, -3.40282347e38f, 0, 0, 0, 0}
                                     << "9.999,3.40282347e+38,-3.40282347e+38,0,0,0,0";
-    QTest::newRow("time summed in steps") << StepRow {0.001 * 3, 1, 1, 1, 1, 1, 1} << "0.003,1,1,1,1,1,1";
+    QTest::newRow("time summed in steps") << StepPoints {0.001 * 3, 1, 1, 1, 1, 1, 1} << "0.003,1,1,1,1,1,1";
 }
 
 void TestRecord::csvRows()
 {
-    QFETCH(StepRow, row);
+    QFETCH(StepPoints, row);
     QFETCH(QString, line);
     RunRecord record;
     record.add(row);
@@ -72,7 +72,7 @@ void TestRecord::valuesReadBackExactly()
     const QStringList lines = QString::fromStdString(csvText(record)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 10001);
     for (int i = 1; i < lines.size(); ++i) {
-        const StepRow& row = record.rows()[static_cast<std::size_t>(i - 1)];
+        const StepPoints& row = record.rows()[static_cast<std::size_t>(i - 1)];
         const QStringList cells = lines[i].split(',');
         QCOMPARE(cells.size(), 7);
         const float values[] = {row.x1, row.y1, row.x2, row.y2, row.xsum, row.ysum};

@@ -13,7 +13,7 @@ PlanePoint tip(float amp, float freq, float phase, double t)
     return {amp * std::cos(angle), amp * std::sin(angle)};
 }
 
-void takeSteps(RunSteps& steps, const WaveParameters& p, int n, RunStep& last)
+void takeSteps(Stepper& steps, const WaveParameters& p, int n, StepTaken& last)
 {
     for (int k = 0; k < n; ++k)
         last = steps.advance(p);
@@ -59,8 +59,8 @@ void TestStep::stepsFollowTheFormulas()
     QFETCH(int, step);
 
     const WaveParameters p {a1, f1, p1, a2, f2, p2};
-    RunSteps steps(p);
-    RunStep last;
+    Stepper steps(p);
+    StepTaken last;
     takeSteps(steps, p, step, last);
     QCOMPARE(steps.coming(), step + 1);
 
@@ -68,7 +68,7 @@ void TestStep::stepsFollowTheFormulas()
     double t = 0;
     for (int k = 0; k < step; ++k)
         t += 0.001;
-    QCOMPARE(last.drawn.t, t);
+    QCOMPARE(last.points.t, t);
     const PlanePoint one = tip(a1, f1, p1, t);
     const PlanePoint two = tip(a2, f2, p2, t);
     const double expected[] = {one.x, one.y, two.x, two.y, one.x + two.x, one.y + two.y};
@@ -80,7 +80,7 @@ void TestStep::stepsFollowTheFormulas()
 
     // The panels are handed, and the record keeps, the same values in
     // single precision.
-    const float drawn[] = {last.drawn.x1, last.drawn.y1, last.drawn.x2, last.drawn.y2, last.drawn.xsum, last.drawn.ysum};
+    const float drawn[] = {last.points.x1, last.points.y1, last.points.x2, last.points.y2, last.points.xsum, last.points.ysum};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(drawn[i], static_cast<float>(computed[i]));
 }
@@ -88,15 +88,15 @@ void TestStep::stepsFollowTheFormulas()
 void TestStep::frequenciesAreFixedForTheRunAmplitudesAndPhasesAreNot()
 {
     const WaveParameters start {5, 2.6f, 0, 5, 1.8f, 0};
-    RunSteps steps(start);
-    RunStep last;
+    Stepper steps(start);
+    StepTaken last;
     takeSteps(steps, start, 100, last);
 
     // A RESET during the run: new amplitudes and phases act from the next
     // step, new frequencies do not.
     const WaveParameters reset {2, 9, 1, 3, 9, -1};
     last = steps.advance(reset);
-    const double t = last.drawn.t;
+    const double t = last.points.t;
     const PlanePoint one = tip(2, 2.6f, 1, t);
     const PlanePoint two = tip(3, 1.8f, -1, t);
     QVERIFY(std::abs(last.at.tip1.x - one.x) < 1e-9 && std::abs(last.at.tip1.y - one.y) < 1e-9);
@@ -108,16 +108,16 @@ void TestStep::frequenciesAreFixedForTheRunAmplitudesAndPhasesAreNot()
 void TestStep::aRunIsTenThousandStepsOfAMillisecond()
 {
     const WaveParameters p {5, 2.6f, 0, 5, 1.8f, 0};
-    RunSteps steps(p);
+    Stepper steps(p);
     int taken = 0;
-    RunStep last;
+    StepTaken last;
     while (!steps.finished()) {
         QCOMPARE(steps.coming(), taken + 1);
         last = steps.advance(p);
         ++taken;
     }
     QCOMPARE(taken, 10000);
-    QVERIFY(std::abs(last.drawn.t - 10) < 1e-9);
+    QVERIFY(std::abs(last.points.t - 10) < 1e-9);
     QCOMPARE(RunSeconds, 10.0);
 }
 

@@ -558,7 +558,7 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
     // Where the trace touches the envelope, at its crests, the trace is seen.
     PlotPanel& sum = *picture(6);
     int crestsSeen = 0;
-    for (const StepRow& row : form->worksheet().latestRun()->rows()) {
+    for (const StepPoints& row : form->worksheet().latestRun()->rows()) {
         if (row.t > 5)
             break;
         const double x = A * std::cos(TwoPiHere * double(F1) * row.t) + A * std::cos(TwoPiHere * double(F2) * row.t);

@@ -125,7 +125,7 @@ void TestWorksheet::runIsRecordedAsDrawn()
     double t = 0;
     for (std::size_t i = 0; i < record->rows().size(); ++i) {
         t += 0.001;
-        const StepRow& row = record->rows()[i];
+        const StepPoints& row = record->rows()[i];
         if (i % 997 != 0 && i != 9999)
             continue;
         const Positions at = positionsAt(p, omega1, omega2, t);
@@ -138,7 +138,7 @@ void TestWorksheet::runIsRecordedAsDrawn()
         QCOMPARE(row.ysum, float(at.sum.y));
     }
     // The last row is where the markers stopped.
-    const StepRow& last = record->rows().back();
+    const StepPoints& last = record->rows().back();
     QVERIFY((picture(5)->marker().widgetRect().center() - picture(5)->toWidget(last.xsum, last.ysum)).manhattanLength() < 0.1);
 }
 
@@ -149,7 +149,7 @@ void TestWorksheet::stoppedRunKeepsTheStepsItDrew()
     const auto& rows = form->worksheet().latestRun()->rows();
     QVERIFY(rows.size() > 100 && rows.size() < 1000);
     QCOMPARE(std::lround(rows.back().t * 1000), long(rows.size()));
-    const StepRow& last = rows.back();
+    const StepPoints& last = rows.back();
     QVERIFY((picture(1)->marker().widgetRect().center() - picture(1)->toWidget(last.x1, last.y1)).manhattanLength() < 0.1);
 }
 
@@ -268,7 +268,7 @@ void TestWorksheet::dataFileIsTheRecord()
     const QList<QByteArray> lines = contents(path).split('\n');
     QCOMPARE(lines.size(), 10002); // and the empty rest after the last line feed
     QCOMPARE(lines[0], QByteArray("t,x1,y1,x2,y2,xsum,ysum"));
-    const StepRow& first = form->worksheet().latestRun()->rows().front();
+    const StepPoints& first = form->worksheet().latestRun()->rows().front();
     QCOMPARE(lines[1].split(',').value(0), QByteArray("0.001"));
     QCOMPARE(lines[1].split(',').value(1).toFloat(), first.x1);
     QCOMPARE(lines[1].split(',').value(6).toFloat(), first.ysum);

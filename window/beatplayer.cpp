@@ -34,9 +34,9 @@ constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
 
 // What the output is fed: the sound being heard, mixed with the one fading
 // out after a switch, and silence once both are done.
-class BeatPlayer::Source {
+class BeatPlayer::Mixer {
 public:
-    explicit Source(std::function<WaveParameters()> waves) : waves_(std::move(waves)) {}
+    explicit Mixer(std::function<WaveParameters()> waves) : waves_(std::move(waves)) {}
 
     void begin(BeatSound sound)
     {
@@ -95,7 +95,7 @@ private:
     std::vector<std::int16_t> scratch_;
 };
 
-BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : source_(std::make_unique<Source>(std::move(waves)))
+BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : mixer_(std::make_unique<Mixer>(std::move(waves)))
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
@@ -126,7 +126,7 @@ void BeatPlayer::topUp()
     if (room < 2)
         return;
     chunk_.resize(static_cast<std::size_t>(room / 2));
-    source_->fill(chunk_, (sink_->bufferSize() - room) / 2);
+    mixer_->fill(chunk_, (sink_->bufferSize() - room) / 2);
     output_->write(reinterpret_cast<const char*>(chunk_.data()), static_cast<qint64>(chunk_.size() * 2));
 }
 
@@ -141,8 +141,8 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
 {
     if (!available())
         return;
-    source_->begin(BeatSound(pace, omega1, omega2));
-    source_->keepInStep(t, pace, std::chrono::steady_clock::now());
+    mixer_->begin(BeatSound(pace, omega1, omega2));
+    mixer_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
     if (!output_) {
         output_ = sink_->start();
@@ -153,17 +153,17 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
 
 void BeatPlayer::follow(double t, double pace)
 {
-    source_->keepInStep(t, pace, std::chrono::steady_clock::now());
+    mixer_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
 }
 
 void BeatPlayer::stop()
 {
-    source_->end();
+    mixer_->end();
     // Once the fade has been heard the output and its feeding stop, so an
     // idle program does no audio work.
     QTimer::singleShot(200, this, [this] {
-        if (sink_ && output_ && source_->silent()) {
+        if (sink_ && output_ && mixer_->silent()) {
             feeder_.stop();
             sink_->stop();
             output_ = nullptr;
@@ -178,7 +178,7 @@ void BeatPlayer::onStateChanged()
     // The output went away (a server stopped, a device unplugged): silence
     // from now on, said once.
     reason_ = QCoreApplication::translate("Sound", "the sound output went away");
-    source_->end();
+    mixer_->end();
     feeder_.stop();
     sink_->disconnect(this);
     sink_->stop();

@@ -34,12 +34,12 @@ public:
     void stop() override;
 
 private:
-    class Source;
+    class Mixer;
 
     void onStateChanged();
     void topUp();
 
-    std::unique_ptr<Source> source_;
+    std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* output_ = nullptr; // where the output takes samples while it plays
     QTimer feeder_;

@@ -31,7 +31,7 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
 
     paces_ = new QActionGroup(this);
     paces_->setExclusive(true);
-    for (const double pace : {AsFastAsPossible, RealTime, 0.25, 0.1})
+    for (const double pace : {AsFastAsPossible, RealTime, SlowMotionX4, SlowMotionX10})
         menu_->addAction(addPace(pace));
     afterPaces_ = menu_->addSeparator();
 
@@ -112,9 +112,9 @@ QString Commands::paceName(double pace)
         return tr("As fast as possible");
     if (pace == RealTime)
         return tr("Real time");
-    if (pace == 0.25)
+    if (pace == SlowMotionX4)
         return tr("Slow motion ×4");
-    if (pace == 0.1)
+    if (pace == SlowMotionX10)
         return tr("Slow motion ×10");
     return tr("%1 × real time").arg(pace);
 }

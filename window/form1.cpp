@@ -321,7 +321,7 @@ void Form1::RunAnimation()
     Waves = *read;
     texts_->showPeriod(QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2)));
     drawEnvelopeIfChosen();
-    RunSteps steps(Waves);
+    Stepper steps(Waves);
     Pacer pacer = clock_->startRun();
     const int run = ++runsStarted_;
     RunPause::Run going(*pause_);
@@ -329,7 +329,7 @@ void Form1::RunAnimation()
     const Graphs drawing = graphs();
 
     while (!steps.finished()) {
-        if (going.holds()) {
+        if (going.holdAsked()) {
             // Paused between two steps: what was drawn is shown, the sound
             // fades, and the run sleeps until it is continued or stepped.
             hearing_->endRun(run);
@@ -348,17 +348,17 @@ void Form1::RunAnimation()
                 return;
             if (StopFlag == -1)
                 break;
-            if (going.holds())
+            if (going.holdAsked())
                 continue;
             hearing_->follow(run, pacer, steps);
         }
         clock_->holdDrawing();
         // Amplitudes and phases as they are now: a RESET during the run
         // changes them, but not the run's frequencies.
-        const RunStep step = steps.advance(Waves);
+        const StepTaken step = steps.advance(Waves);
         drawStep(drawing, step);
         markersAt_ = step.at;
-        record->add(step.drawn);
+        record->add(step.points);
         going.stepTaken();
         clock_->showFrameIfDue(pacer);
 

@@ -36,7 +36,7 @@ QString Hearing::missingOutput()
     return player()->unavailableReason();
 }
 
-void Hearing::follow(int run, const Pacer& pacer, const RunSteps& steps)
+void Hearing::follow(int run, const Pacer& pacer, const Stepper& steps)
 {
     const bool wanted = chosen_ && pacer.paced() && player()->available();
     if (!wanted) {

@@ -11,7 +11,7 @@
 
 class Pacer;
 class SoundOutput;
-class RunSteps;
+class Stepper;
 
 // Whether runs are heard, and which one is: the innermost paced run, from
 // the step it is about to draw. The player is made, its library loaded and
@@ -35,7 +35,7 @@ public:
     // The run numbered run is about to draw the coming step of steps at the
     // pace of pacer: it is heard from there while sound is chosen and the
     // run is paced; a run whose clock started anew is followed there.
-    void follow(int run, const Pacer& pacer, const RunSteps& steps);
+    void follow(int run, const Pacer& pacer, const Stepper& steps);
     // The run numbered run ended: its sound fades out, if it was heard.
     void endRun(int run);
     // Everything heard fades out: the program ends.

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-Readouts::Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, Sources sources,
+Readouts::Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, PanelState state,
                    QObject* parent)
     : QObject(parent),
       panels_ {{{phasors[0], Trace::Wave1, true}, {phasors[1], Trace::Wave2, true}, {phasors[2], Trace::Sum, true},
                 {timePanels[0], Trace::Wave1, false}, {timePanels[1], Trace::Wave2, false}, {timePanels[2], Trace::Sum, false}}},
-      sources_(std::move(sources))
+      state_(std::move(state))
 {
     for (const Watched& watched : panels_) {
         watched.panel->installEventFilter(this);
@@ -43,12 +43,12 @@ QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
     const Watched* watched = find(panel);
     if (!watched)
         return {};
-    const WaveParameters waves = sources_.waves();
+    const WaveParameters waves = state_.waves();
     if (watched->phasor) {
-        const PhasorReading reading = phasorReading(waves, watched->trace, sources_.markers());
+        const PhasorReading reading = phasorReading(waves, watched->trace, state_.markers());
         QString text = tr("length %1   angle %2°").arg(number(reading.length), number(reading.degrees, 1));
         if (watched->trace == Trace::Sum)
-            text += "   " + tr("%1 of |a1| + |a2|").arg(number(reading.ofMost));
+            text += "   " + tr("%1 of |a1| + |a2|").arg(number(reading.fractionOfLongest));
         return text;
     }
     // The pointer is on a pixel, read at its centre. The panel shows

@@ -21,12 +21,12 @@ class Readouts : public QObject {
     Q_OBJECT
 
 public:
-    struct Sources {
+    struct PanelState {
         std::function<WaveParameters()> waves;  // as read at the last RUN or RESET
         std::function<Positions()> markers;     // where the markers are now
     };
     // Panels in the order wave 1, wave 2, sum.
-    Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, Sources sources,
+    Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, PanelState state,
              QObject* parent);
 
     // The text over panel at a point of it (widget coordinates); empty for
@@ -46,5 +46,5 @@ private:
     void show(const Watched& watched, QPoint at, QPoint global) const;
 
     std::array<Watched, 6> panels_;
-    Sources sources_;
+    PanelState state_;
 };

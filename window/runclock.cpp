@@ -23,18 +23,18 @@ RunClock::Time monotonicNow()
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-RunClock::Source source = monotonicNow;
+RunClock::TimeReader reader = monotonicNow;
 
 } // namespace
 
 RunClock::Time RunClock::now()
 {
-    return source();
+    return reader();
 }
 
-void RunClock::readFrom(Source clock)
+void RunClock::readFrom(TimeReader clock)
 {
-    source = clock ? clock : monotonicNow;
+    reader = clock ? clock : monotonicNow;
 }
 
 void RunClock::setPace(double pace)

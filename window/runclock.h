@@ -26,7 +26,7 @@ class RunClock : public QObject {
 
 public:
     using Time = Pacer::Time;
-    using Source = Time (*)();
+    using TimeReader = Time (*)();
 
     // interrupted says whether a waiting run must return at once (it was
     // stopped, or the program is ending). The panels are those whose
@@ -36,7 +36,7 @@ public:
     // The time every clock reads: a monotonic clock, unless a test gave
     // one of its own.
     static Time now();
-    static void readFrom(Source source);
+    static void readFrom(TimeReader reader);
 
     double pace() const { return pace_; }
     // From the next step of a run in progress on: a waiting run works out

@@ -32,7 +32,7 @@ public:
         Run& operator=(const Run&) = delete;
 
         // Whether the run is to hold before its next step.
-        bool holds() const { return state_ == State::Asked; }
+        bool holdAsked() const { return state_ == State::Asked; }
         // Whether the next step belongs to a step forward: drawn at once,
         // neither waited for nor heard.
         bool stepping() const { return state_ == State::Stepping; }

@@ -14,7 +14,7 @@ namespace {
 // Read afresh each time: a file changed between two looks is seen as it is.
 std::unique_ptr<QSettings> store()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "org.korvandel.korvandel", "korvandel");
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, ApplicationId, ProgramName);
 }
 
 void complain(const QSettings& settings, const QString& what)

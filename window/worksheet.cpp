@@ -74,19 +74,19 @@ QImage grabWithoutFocus(QWidget& frame)
 
 } // namespace
 
-Worksheet::Worksheet(Commands& commands, Sources sources, QObject* parent)
-    : QObject(parent), commands_(commands), sources_(std::move(sources))
+Worksheet::Worksheet(Commands& commands, WindowParts window, QObject* parent)
+    : QObject(parent), commands_(commands), window_(std::move(window))
 {
     connect(&commands_, &Commands::savePictureAsked, this, [this] {
-        if (sources_.ending())
+        if (window_.ending())
             return;
-        askAndSave(*sources_.frame, tr("Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
+        askAndSave(*window_.frame, tr("Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
                    tr("PNG pictures (*.png)"), [this](const QString& path) { return savePicture(path); });
     });
     connect(&commands_, &Commands::saveDataAsked, this, [this] {
-        if (!latestRun_ || sources_.ending())
+        if (!latestRun_ || window_.ending())
             return;
-        askAndSave(*sources_.frame, tr("Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
+        askAndSave(*window_.frame, tr("Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
                    tr("CSV tables (*.csv)"), [this](const QString& path) { return saveData(path); });
     });
 }
@@ -102,7 +102,7 @@ std::shared_ptr<RunRecord> Worksheet::recordRun()
 std::optional<QString> Worksheet::savePicture(const QString& path)
 {
     // Grabbed at the window's scale, so a 2x screen gives a sharp picture.
-    const QImage picture = grabWithoutFocus(*sources_.frame);
+    const QImage picture = grabWithoutFocus(*window_.frame);
     // Encoded in memory first: a full disk then fails a plain write, not the
     // PNG encoder half way, which would leave some of its memory behind.
     QByteArray png;
@@ -122,8 +122,8 @@ std::optional<QString> Worksheet::saveData(const QString& path)
 
 std::optional<QString> Worksheet::saveSound(const QString& path)
 {
-    const std::optional<WaveParameters> waves = sources_.readWaves();
+    const std::optional<WaveParameters> waves = window_.readWaves();
     if (!waves)
         return tr("cannot save %1: a field holds a number too large").arg(path);
-    return saveBytes(path, wavBytes(runSound(*waves, sources_.pace()), BeatSound::SampleRate));
+    return saveBytes(path, wavBytes(runSound(*waves, window_.pace()), BeatSound::SampleRate));
 }

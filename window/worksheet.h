@@ -21,7 +21,7 @@ class Worksheet : public QObject {
     Q_OBJECT
 
 public:
-    struct Sources {
+    struct WindowParts {
         // Saved as the picture, without the text cursor or the focus frame
         // of the control that has the keyboard; also the file dialogs' parent.
         QWidget* frame = nullptr;
@@ -31,7 +31,7 @@ public:
         // Once the program is ending, the menu saves nothing.
         std::function<bool()> ending;
     };
-    Worksheet(Commands& commands, Sources sources, QObject* parent);
+    Worksheet(Commands& commands, WindowParts window, QObject* parent);
 
     // Storage for the steps of a run starting now, which becomes the latest.
     std::shared_ptr<RunRecord> recordRun();
@@ -47,6 +47,6 @@ public:
 
 private:
     Commands& commands_;
-    Sources sources_;
+    WindowParts window_;
     std::shared_ptr<RunRecord> latestRun_;
 };

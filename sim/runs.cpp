@@ -1,0 +1,273 @@
+#include "sim/runs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+RunAction act(RunAction::Kind kind, const SoundCue& sound = {})
+{
+    RunAction action;
+    action.kind = kind;
+    action.sound = sound;
+    return action;
+}
+
+} // namespace
+
+Runs::Time Runs::fromMilliseconds(double ms)
+{
+    return std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(ms));
+}
+
+double Runs::toMilliseconds(Time time)
+{
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+int Runs::start(const WaveParameters& waves, Time now)
+{
+    StopFlag = 0;
+    Waves = waves;
+    Pacer pacer;
+    pacer.begin(pace_, now);
+    // Storage for every step, taken now so that recording one never allocates.
+    latest_ = std::make_shared<RunRecord>();
+    runs_.push_back(Run {++runsStarted_, Stepper(waves), pacer, latest_});
+    return runsStarted_;
+}
+
+void Runs::stop()
+{
+    StopFlag = -1;
+}
+
+void Runs::reset(const WaveParameters& waves)
+{
+    Waves = waves;
+    markersAt_ = startPositions(waves);
+}
+
+void Runs::pauseOrContinue()
+{
+    if (runs_.empty())
+        return;
+    Run& run = runs_.back();
+    run.hold = run.hold == Hold::Going ? Hold::Asked : Hold::Going;
+}
+
+void Runs::stepForward()
+{
+    if (runs_.empty() || runs_.back().hold != Hold::Held)
+        return;
+    runs_.back().hold = Hold::Stepping;
+    runs_.back().stepsLeft = StepsPerStepForward;
+}
+
+void Runs::setPace(double pace)
+{
+    pace_ = pace;
+}
+
+void Runs::chooseSound(bool on)
+{
+    soundChosen_ = on;
+}
+
+void Runs::quit()
+{
+    Ending = true;
+}
+
+bool Runs::paused() const
+{
+    return !runs_.empty() && runs_.back().hold != Hold::Going;
+}
+
+bool Runs::holding() const
+{
+    return !runs_.empty() && runs_.back().hold == Hold::Held && !Ending && StopFlag != -1;
+}
+
+bool Runs::interrupted() const
+{
+    return Ending || StopFlag == -1 || (!runs_.empty() && runs_.back().hold == Hold::Asked);
+}
+
+bool Runs::paced() const
+{
+    return !runs_.empty() && runs_.back().pacer.paced();
+}
+
+RunAction Runs::next(Time now)
+{
+    if (runs_.empty())
+        return act(RunAction::Kind::End);
+    Run& run = runs_.back();
+    if (Ending || StopFlag == -1 || run.steps.finished()) {
+        run.waiting = false;
+        return act(RunAction::Kind::End);
+    }
+    switch (run.hold) {
+    case Hold::Asked:
+        // Held between two steps: the sound fades and the run sleeps until
+        // it is continued or stepped.
+        run.hold = Hold::Held;
+        run.waiting = false;
+        run.resumeDue = true;
+        return act(RunAction::Kind::Hold, silence(run));
+    case Hold::Held:
+        return act(RunAction::Kind::Hold);
+    case Hold::Stepping:
+        // The steps of a step forward are drawn at once and not heard.
+        resumeIfDue(run, now);
+        return act(RunAction::Kind::Step);
+    case Hold::Going:
+        break;
+    }
+    resumeIfDue(run, now);
+    // A run keeps time when it is paced, or a pace has just been chosen for it.
+    if (!run.pacer.paced() && pace_ == AsFastAsPossible)
+        return act(RunAction::Kind::Step);
+    const int step = run.steps.coming();
+    run.pacer.setPace(pace_, step - 1, now);
+    if (!run.pacer.paced()) {
+        run.waiting = false;
+        return act(RunAction::Kind::Step, follow(run));
+    }
+    if (!run.waiting && run.pacer.due(step) > now) {
+        // Not due yet: what the run drew is shown before it sleeps.
+        run.waiting = true;
+        return act(RunAction::Kind::ShowFrame);
+    }
+    if (run.waiting) {
+        // It sleeps until the step is due and a frame has passed, so that
+        // it draws every step due by then together.
+        const Time due = run.pacer.due(step);
+        const Time wake = framedByCaller_ ? due : std::max(due, lastShown_ + frames_.interval(true));
+        if (wake > now) {
+            run.pacer.sleepsUntil(wake);
+            RunAction wait = act(RunAction::Kind::Wait);
+            wait.until = wake;
+            return wait;
+        }
+        run.waiting = false;
+        lastWake_ = now;
+    }
+    run.pacer.drawn(step, now);
+    return act(RunAction::Kind::Step, follow(run));
+}
+
+void Runs::resumeIfDue(Run& run, Time now)
+{
+    if (!run.resumeDue)
+        return;
+    // The time it was held is not made up.
+    run.resumeDue = false;
+    run.pacer.resume(run.steps.coming() - 1, now);
+    lastWake_ = now;
+}
+
+StepTaken Runs::take()
+{
+    Run& run = runs_.back();
+    // Amplitudes and phases as they are now: a RESET during the run changes
+    // them, but not the run's frequencies.
+    const StepTaken step = run.steps.advance(Waves);
+    markersAt_ = step.at;
+    run.record->add(step.points);
+    unshown_ = true;
+    if (run.hold == Hold::Stepping && --run.stepsLeft <= 0)
+        run.hold = Hold::Asked;
+    return step;
+}
+
+bool Runs::frameDue(Time now) const
+{
+    // A screen shows one frame a refresh: more would only be copied and sent
+    // for nothing. A paced run shows its frame before it sleeps; after a step
+    // only when it has been drawing for a frame's time.
+    const bool isPaced = paced();
+    const Time since = isPaced ? std::max(lastShown_, lastWake_) : lastShown_;
+    return now - since >= frames_.interval(isPaced);
+}
+
+void Runs::frameShown(Time now, Time cpu)
+{
+    lastShown_ = now;
+    unshown_ = false;
+    if (paced())
+        frames_.frameShown(now, cpu);
+}
+
+SoundCue Runs::finish()
+{
+    if (runs_.empty())
+        return {};
+    const SoundCue cue = silence(runs_.back());
+    runs_.pop_back();
+    StopFlag = 0;
+    return cue;
+}
+
+SoundCue Runs::follow(const Run& run)
+{
+    if (!(soundChosen_ && run.pacer.paced()))
+        return silence(run);
+    // Step k is drawn at simulated time k ms: the sound goes on from there.
+    const double t = run.steps.coming() * StepSeconds;
+    const double pace = run.pacer.pace();
+    if (heard_ != run.number) {
+        heard_ = run.number;
+        heardPace_ = pace;
+        return {SoundCue::Kind::Play, pace, run.steps.omega1(), run.steps.omega2(), t};
+    }
+    // A run whose clock started anew is followed there.
+    if (run.pacer.restarted() || heardPace_ != pace) {
+        heardPace_ = pace;
+        return {SoundCue::Kind::Follow, pace, run.steps.omega1(), run.steps.omega2(), t};
+    }
+    return {};
+}
+
+SoundCue Runs::silence(const Run& run)
+{
+    if (heard_ != run.number)
+        return {};
+    heard_.reset();
+    return {SoundCue::Kind::Stop};
+}
+
+Advance Runs::advance(double nowMs, int mostSteps)
+{
+    // The caller comes once an animation frame, and shows one if need be.
+    framedByCaller_ = true;
+    const Time now = fromMilliseconds(nowMs);
+    Advance done;
+    while (running() && static_cast<int>(done.steps.size()) < mostSteps) {
+        const RunAction action = next(now);
+        if (action.sound.kind != SoundCue::Kind::None)
+            done.sounds.push_back(action.sound);
+        if (action.kind == RunAction::Kind::Step) {
+            done.steps.push_back(take());
+        } else if (action.kind == RunAction::Kind::Wait) {
+            done.waiting = true;
+            done.wakeAtMs = toMilliseconds(action.until);
+            break;
+        } else if (action.kind == RunAction::Kind::Hold) {
+            done.held = true;
+            break;
+        } else if (action.kind == RunAction::Kind::End) {
+            done.ended.push_back(runs_.back().number);
+            const SoundCue cue = finish();
+            if (cue.kind != SoundCue::Kind::None)
+                done.sounds.push_back(cue);
+        }
+    }
+    if (unshown_) {
+        done.frameDue = true;
+        frameShown(now, {});
+    }
+    return done;
+}

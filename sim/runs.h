@@ -1,0 +1,202 @@
+#pragma once
+
+#include "sim/framebudget.h"
+#include "sim/pace.h"
+#include "sim/record.h"
+#include "sim/step.h"
+#include "sim/waves.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What the sound is to do, decided as a run is about to draw a step, holds
+// or ends. One run is heard at a time: the innermost paced one, while sound
+// is chosen.
+struct SoundCue {
+    enum class Kind {
+        None,
+        // The run is heard from simulated time t on, at pace, with its angular
+        // frequencies; whatever was heard before fades out.
+        Play,
+        // The run heard is at simulated time t now and goes on at pace.
+        Follow,
+        // The run heard holds or ends: its sound fades out.
+        Stop,
+    };
+    Kind kind = Kind::None;
+    double pace = 0;
+    double omega1 = 0;
+    double omega2 = 0;
+    double t = 0; // simulated seconds
+};
+
+// What the innermost run is to do next, asked at a time.
+struct RunAction {
+    enum class Kind {
+        // Draw the coming step: take() it now.
+        Step,
+        // Show what the steps drew, tell frameShown(), and ask again.
+        ShowFrame,
+        // The next step is not due: sleep until `until`, or until a command
+        // comes, and ask again.
+        Wait,
+        // Paused: show what was drawn and wait while holding() says so,
+        // handling commands; then ask again.
+        Hold,
+        // The run is over (its last step was drawn, it was stopped, or the
+        // program ends): finish() it.
+        End,
+    };
+    Kind kind = Kind::End;
+    Pacer::Time until {};
+    SoundCue sound;
+};
+
+// What advance() did up to a moment, for a driver that is called once a
+// display frame and never blocks (a browser page).
+struct Advance {
+    // The steps to draw, in order; a run that ended made way for the one it
+    // was started inside, whose steps follow.
+    std::vector<StepTaken> steps;
+    // Show what was drawn now.
+    bool frameDue = false;
+    // The innermost run is paced and its next step is not yet due: nothing
+    // more is to be done before wakeAtMs (the clock's milliseconds).
+    bool waiting = false;
+    double wakeAtMs = 0;
+    // The innermost run is paused.
+    bool held = false;
+    // What the sound is to do, in order.
+    std::vector<SoundCue> sounds;
+    // The numbers of the runs that ended, innermost first.
+    std::vector<int> ended;
+};
+
+// The runs of one window, decided without drawing or sleeping: a driver
+// asks what is to be done at a time, does it (draws, shows a frame, sleeps,
+// plays) and asks again. Times are read by the driver from a monotonic
+// clock, so tests drive it with a fake one.
+//
+// A RUN during a run starts one inside it; the innermost is the one that
+// steps, and when it ends the one it was started inside goes on from where
+// it was. STOP ends the innermost run only. Pause, Continue and Step
+// forward act on the innermost run.
+//
+// The desktop drives it one action at a time from its run loop (next(),
+// take(), frameDue(), finish()); a page in a browser calls advance() once
+// an animation frame. The commands may come at any time in between.
+class Runs {
+public:
+    using Time = Pacer::Time;
+
+    // A step forward is 0.02 s of simulated time at every pace.
+    static constexpr int StepsPerStepForward = 20;
+
+    static Time fromMilliseconds(double ms);
+    static double toMilliseconds(Time time);
+
+    // RUN: a run of waves starts at now, inside the one going on if any,
+    // at the chosen pace. StopFlag is cleared. Gives the run's number.
+    int start(const WaveParameters& waves, Time now);
+    // STOP: StopFlag becomes -1; the innermost run ends before its next step.
+    void stop();
+    // RESET: the runs go on with the amplitudes and phases of waves (and
+    // their own frequencies); the markers go back to the start.
+    void reset(const WaveParameters& waves);
+    // Pauses the innermost run, or continues it when it is paused.
+    void pauseOrContinue();
+    // A paused run draws its next StepsPerStepForward steps and holds again.
+    void stepForward();
+    // From the next step of a run in progress on.
+    void setPace(double pace);
+    // Whether paced runs are heard.
+    void chooseSound(bool on);
+    // The program ends: every run ends at once, none is heard.
+    void quit();
+    // The screen shows a frame this often; frames are never shown oftener.
+    void setRefresh(Time refresh) { frames_.setRefresh(refresh); }
+
+    // What the innermost run is to do at now.
+    RunAction next(Time now);
+    // The innermost run takes its coming step with the waves as they are
+    // now, records it and moves the markers there.
+    StepTaken take();
+    // Whether a frame is to be shown after a step drawn at now.
+    bool frameDue(Time now) const;
+    // A frame was shown at now, the program having used cpu of processor
+    // time in all (read only while paced() says so).
+    void frameShown(Time now, Time cpu);
+    // The innermost run ended: it is taken off the stack and StopFlag is
+    // cleared. Gives what its sound is to do.
+    SoundCue finish();
+
+    // Takes the steps due at now, at most mostSteps of them, the frames
+    // and the sound they ask for; runs that end are finished.
+    Advance advance(double nowMs, int mostSteps);
+
+    bool running() const { return !runs_.empty(); }
+    int depth() const { return static_cast<int>(runs_.size()); }
+    // Whether the innermost run is paused, asked to be or stepping forward.
+    bool paused() const;
+    // Whether a paused run still holds: not continued, stepped forward,
+    // stopped or ended.
+    bool holding() const;
+    // Whether a run waiting for its next step is to ask again at once: it
+    // was stopped or paused, or the program ends.
+    bool interrupted() const;
+    // Whether the innermost run keeps time.
+    bool paced() const;
+    bool ending() const { return Ending; }
+    std::int16_t stopFlag() const { return StopFlag; }
+    double pace() const { return pace_; }
+    bool soundChosen() const { return soundChosen_; }
+    // The waves of the last RUN or RESET.
+    const WaveParameters& waves() const { return Waves; }
+    // Where the markers of the phasor panels are: at the start, or at the
+    // step drawn last.
+    const Positions& markersAt() const { return markersAt_; }
+    // The steps of the run started last, as drawn so far; none before a run.
+    const RunRecord* latestRecord() const { return latest_.get(); }
+
+private:
+    enum class Hold { Going, Asked, Held, Stepping };
+    struct Run {
+        int number = 0;
+        Stepper steps;
+        Pacer pacer;
+        std::shared_ptr<RunRecord> record;
+        Hold hold = Hold::Going;
+        int stepsLeft = 0;
+        // Asleep until its next step is due and a frame has passed.
+        bool waiting = false;
+        // Held, and its clock starts anew when it goes on.
+        bool resumeDue = false;
+    };
+
+    void resumeIfDue(Run& run, Time now);
+    SoundCue follow(const Run& run);
+    SoundCue silence(const Run& run);
+
+    WaveParameters Waves;
+    // -1 asks the innermost run to stop, 0 lets it go on.
+    std::int16_t StopFlag = 0;
+    bool Ending = false;
+
+    double pace_ = AsFastAsPossible;
+    bool soundChosen_ = false;
+    std::vector<Run> runs_;
+    int runsStarted_ = 0;
+    std::shared_ptr<RunRecord> latest_;
+    Positions markersAt_;
+    std::optional<int> heard_;
+    double heardPace_ = 0;
+    Time lastShown_ {};
+    Time lastWake_ {};
+    // Steps were drawn since the last frame was shown.
+    bool unshown_ = false;
+    // Frames come from the caller's animation frames, not from waking.
+    bool framedByCaller_ = false;
+    FrameBudget frames_;
+};

@@ -1,0 +1,556 @@
+// The rules of a run, on a fake clock: nesting, STOP, RESET, pause and step
+// forward, the pace and its deadlines, frames, and which run is heard.
+// Plain C++, so it runs wherever the core is built.
+#include "sim/runs.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Time = Runs::Time;
+using Kind = RunAction::Kind;
+using Cue = SoundCue::Kind;
+
+namespace {
+
+int failures = 0;
+const char* current = "";
+
+void expect(bool ok, const char* what, int line)
+{
+    if (!ok) {
+        std::printf("FAIL %s (line %d): %s\n", current, line, what);
+        ++failures;
+    }
+}
+#define EXPECT(condition) expect((condition), #condition, __LINE__)
+
+const WaveParameters Defaults {5, 2.6f, 0, 5, 1.8f, 0};
+constexpr Time Refresh = 16'666'667ns;
+
+// A driver as the window is one: it does what the runs ask, on a clock of
+// its own that a step advances by stepCost and a wait moves to its end (or
+// lateBy after it, as a late timer would).
+struct Driver {
+    explicit Driver(Runs& runs) : runs(runs) {}
+
+    Runs& runs;
+    Time now {};
+    Time stepCost = 1us;
+    Time lateBy {};
+    int steps = 0;
+    int frames = 0;
+    int waits = 0;
+    std::vector<SoundCue> cues;
+    std::vector<Time> drawnAt;
+    StepTaken last {};
+
+    void hear(const SoundCue& cue)
+    {
+        if (cue.kind != Cue::None)
+            cues.push_back(cue);
+    }
+
+    // Does what is asked until the innermost run holds or ends, or n more
+    // steps are drawn; gives what was asked last.
+    Kind go(int n = StepsPerRun + 1)
+    {
+        for (int drawn = 0;;) {
+            const RunAction action = runs.next(now);
+            hear(action.sound);
+            switch (action.kind) {
+            case Kind::Step:
+                last = runs.take();
+                drawnAt.push_back(now);
+                ++steps;
+                now += stepCost;
+                if (runs.frameDue(now)) {
+                    runs.frameShown(now, {});
+                    ++frames;
+                }
+                if (++drawn == n)
+                    return Kind::Step;
+                break;
+            case Kind::ShowFrame:
+                runs.frameShown(now, {});
+                ++frames;
+                break;
+            case Kind::Wait:
+                ++waits;
+                now = action.until + lateBy;
+                break;
+            case Kind::Hold:
+            case Kind::End:
+                return action.kind;
+            }
+        }
+    }
+
+    void finish() { hear(runs.finish()); }
+};
+
+Runs runsAt(double pace, bool sound = false)
+{
+    Runs runs;
+    runs.setRefresh(Refresh);
+    runs.setPace(pace);
+    runs.chooseSound(sound);
+    return runs;
+}
+
+void aRunAsFastAsPossible()
+{
+    Runs runs = runsAt(AsFastAsPossible);
+    Driver driver(runs);
+    EXPECT(runs.start(Defaults, driver.now) == 1);
+    EXPECT(driver.go() == Kind::End);
+    EXPECT(driver.steps == StepsPerRun);
+    EXPECT(driver.waits == 0);
+    EXPECT(std::abs(driver.last.points.t - RunSeconds) < 1e-9);
+    EXPECT(runs.latestRecord()->rows().size() == std::size_t(StepsPerRun));
+    // A frame a refresh at most: 10 ms of steps show no more than one.
+    EXPECT(driver.frames <= 1);
+    driver.finish();
+    EXPECT(!runs.running());
+    EXPECT(driver.cues.empty());
+}
+
+// A paced run draws its steps on time, wakes once a frame, and shows a frame
+// before every sleep.
+void pacedRuns()
+{
+    struct Row {
+        const char* name;
+        double pace;
+        Time length;
+    };
+    const Row rows[] = {
+        {"real time", RealTime, 10s},
+        {"slow motion x4", SlowMotionX4, 40s},
+        {"ten times real time", 10, 1s},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        Runs runs = runsAt(row.pace);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        EXPECT(driver.go() == Kind::End);
+        EXPECT(driver.steps == StepsPerRun);
+        EXPECT(driver.now >= row.length && driver.now < row.length + 20ms);
+        // No step before it is due: step k at k ms of simulated time.
+        bool early = false;
+        for (int k = 1; k <= StepsPerRun; ++k)
+            early = early || driver.drawnAt[k - 1] < std::chrono::duration_cast<Time>(k * 1ms / row.pace);
+        EXPECT(!early);
+        const double seconds = std::chrono::duration<double>(driver.now).count();
+        EXPECT(driver.waits <= seconds * 61);
+        EXPECT(driver.frames >= driver.waits);
+    }
+    current = "";
+}
+
+// A RUN during a run starts one inside it; when that one ends the outer
+// goes on from where it was. STOP ends only the innermost.
+void nestedRuns()
+{
+    struct Row {
+        const char* name;
+        bool stopInner;
+    };
+    for (const Row& row : {Row {"inner runs to its end", false}, Row {"STOP ends only the inner", true}}) {
+        current = row.name;
+        Runs runs = runsAt(AsFastAsPossible);
+        Driver driver(runs);
+        const int outer = runs.start(Defaults, driver.now);
+        driver.go(100);
+        const RunRecord* outerRecord = runs.latestRecord();
+        const int inner = runs.start({1, 1, 0, 1, 1, 0}, driver.now);
+        EXPECT(inner == outer + 1 && runs.depth() == 2);
+        driver.go(50);
+        if (row.stopInner) {
+            runs.stop();
+            EXPECT(runs.stopFlag() == -1);
+        }
+        EXPECT(driver.go() == Kind::End);
+        EXPECT(driver.steps == (row.stopInner ? 150 : 100 + StepsPerRun));
+        const RunRecord* innerRecord = runs.latestRecord();
+        driver.finish();
+        EXPECT(runs.stopFlag() == 0 && runs.depth() == 1);
+        // The outer goes on with its own frequencies from its step 101, and
+        // records into its own record; the inner's stays the latest.
+        EXPECT(driver.go(1) == Kind::Step);
+        EXPECT(std::abs(driver.last.points.t - 0.101) < 1e-9);
+        EXPECT(outerRecord->rows().size() == 101);
+        EXPECT(runs.latestRecord() == innerRecord);
+        EXPECT(driver.go() == Kind::End);
+        driver.finish();
+        EXPECT(!runs.running());
+    }
+    current = "";
+}
+
+void stopBeforeRunIsForgotten()
+{
+    Runs runs = runsAt(AsFastAsPossible);
+    Driver driver(runs);
+    runs.stop();
+    runs.start(Defaults, driver.now);
+    EXPECT(runs.stopFlag() == 0);
+    EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
+}
+
+// Pause holds a run between two steps; Continue goes on without a sprint.
+void pauseAndContinue()
+{
+    Runs runs = runsAt(RealTime);
+    Driver driver(runs);
+    runs.start(Defaults, driver.now);
+    driver.go(1000);
+    runs.pauseOrContinue();
+    EXPECT(runs.paused() && runs.interrupted());
+    EXPECT(driver.go() == Kind::Hold);
+    EXPECT(runs.holding() && !runs.interrupted());
+    // Still held, however long it is asked.
+    driver.now += 5s;
+    EXPECT(driver.go() == Kind::Hold && driver.steps == 1000);
+    runs.pauseOrContinue();
+    EXPECT(!runs.holding() && !runs.paused());
+    const Time continued = driver.now;
+    driver.go(100);
+    // The 5 s held are not made up: a hundred steps take a tenth of a second.
+    EXPECT(driver.now - continued >= 99ms && driver.now - continued < 120ms);
+    EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
+}
+
+// A pause asked during a wait ends the wait at once.
+void pauseDuringWait()
+{
+    Runs runs = runsAt(RealTime);
+    runs.start(Defaults, 0s);
+    // The first step is due a millisecond after the start.
+    EXPECT(runs.next(0s).kind == Kind::ShowFrame);
+    runs.frameShown(0s, {});
+    EXPECT(runs.next(0s).kind == Kind::Wait);
+    runs.pauseOrContinue();
+    EXPECT(runs.interrupted());
+    EXPECT(runs.next(1ms).kind == Kind::Hold);
+}
+
+// Step forward draws 0.02 s of simulated time at once at every pace, not
+// heard, and holds again.
+void stepForward()
+{
+    for (const double pace : {AsFastAsPossible, RealTime, SlowMotionX10}) {
+        current = pace == 0 ? "as fast as possible" : pace == 1 ? "real time" : "slow motion x10";
+        Runs runs = runsAt(pace, true);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(500);
+        runs.stepForward(); // not held: nothing
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::Hold);
+        const Time before = driver.now;
+        const std::size_t cues = driver.cues.size();
+        runs.stepForward();
+        EXPECT(!runs.holding() && runs.paused());
+        EXPECT(driver.go() == Kind::Hold);
+        EXPECT(driver.steps == 500 + Runs::StepsPerStepForward);
+        EXPECT(std::abs(driver.last.points.t - 0.52) < 1e-9);
+        EXPECT(driver.now - before == Runs::StepsPerStepForward * driver.stepCost);
+        EXPECT(driver.cues.size() == cues);
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
+    }
+    current = "";
+}
+
+// STOP, RESET, a nested RUN and QUIT while paused.
+void commandsWhilePaused()
+{
+    {
+        current = "STOP ends the paused run";
+        Runs runs = runsAt(RealTime);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(10);
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::Hold);
+        runs.stop();
+        EXPECT(!runs.holding());
+        EXPECT(driver.go() == Kind::End && driver.steps == 10);
+        driver.finish();
+        EXPECT(runs.stopFlag() == 0);
+    }
+    {
+        current = "RESET: the run goes on with the new amplitudes and phases";
+        Runs runs = runsAt(AsFastAsPossible);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(10);
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::Hold);
+        const WaveParameters reset {2, 7, 1, 3, 9, 0};
+        runs.reset(reset);
+        EXPECT(runs.markersAt().tip1.x == 2 * std::cos(1.0));
+        EXPECT(runs.holding());
+        runs.pauseOrContinue();
+        driver.go(1);
+        const Positions expected = positionsAt(reset, angularFrequency(Defaults.Freq1), angularFrequency(Defaults.Freq2),
+                                               driver.last.points.t);
+        EXPECT(driver.last.at.tip1.x == expected.tip1.x && driver.last.at.sum.y == expected.sum.y);
+        EXPECT(runs.markersAt().sum.x == expected.sum.x);
+    }
+    {
+        current = "a RUN while paused runs; the paused run is still paused after it";
+        Runs runs = runsAt(AsFastAsPossible);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(10);
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::Hold);
+        runs.start(Defaults, driver.now);
+        EXPECT(!runs.paused());
+        EXPECT(driver.go() == Kind::End);
+        driver.finish();
+        EXPECT(runs.paused() && runs.holding());
+        EXPECT(driver.go() == Kind::Hold && driver.steps == 10 + StepsPerRun);
+    }
+    {
+        current = "QUIT ends every run";
+        Runs runs = runsAt(RealTime);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(10);
+        runs.pauseOrContinue();
+        driver.go();
+        runs.start(Defaults, driver.now);
+        driver.go(10);
+        runs.quit();
+        EXPECT(runs.ending() && runs.interrupted() && !runs.holding());
+        EXPECT(driver.go() == Kind::End);
+        driver.finish();
+        EXPECT(driver.go() == Kind::End);
+    }
+    current = "";
+}
+
+// A pace chosen during a run holds from the next step on, without a jump.
+void paceChangedMidRun()
+{
+    struct Row {
+        const char* name;
+        double from;
+        double to;
+        Time hundredSteps;
+    };
+    const Row rows[] = {
+        {"real time to slow motion x10", RealTime, SlowMotionX10, 1s},
+        {"slow motion x4 to real time", SlowMotionX4, RealTime, 100ms},
+        {"as fast as possible to real time", AsFastAsPossible, RealTime, 100ms},
+        {"real time to as fast as possible", RealTime, AsFastAsPossible, 100us},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        Runs runs = runsAt(row.from);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(500);
+        runs.setPace(row.to);
+        const Time changed = driver.now;
+        driver.go(100);
+        const Time took = driver.now - changed;
+        EXPECT(took >= row.hundredSteps * 98 / 100 && took <= row.hundredSteps * 11 / 10 + 20ms);
+        EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
+    }
+    current = "";
+}
+
+// A timer that wakes late does not make the run sprint to catch up.
+void lateTimerNoSprint()
+{
+    struct Row {
+        const char* name;
+        Time late;
+        bool restarts;
+    };
+    const Row rows[] = {
+        {"jitter is made up", 5ms, false},
+        {"a late wake starts the clock anew", 300ms, true},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        Runs runs = runsAt(RealTime);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(100);
+        driver.lateBy = row.late;
+        driver.go(1);
+        driver.lateBy = {};
+        const Time lateAt = driver.now;
+        driver.go(1000);
+        // A thousand steps more take a second from the late one, or a second
+        // less the lateness when it is made up; each is drawn at a frame's
+        // wake, up to a frame after it was due.
+        const Time took = driver.now - lateAt;
+        const Time least = row.restarts ? 1000ms - Refresh : 1000ms - row.late - Refresh;
+        EXPECT(took >= least - 1ms && took <= 1000ms + Refresh + 1ms);
+    }
+    current = "";
+}
+
+// The innermost paced run is heard, from the step it is about to draw.
+void whichRunIsHeard()
+{
+    {
+        current = "a paced run is heard from its first step";
+        Runs runs = runsAt(RealTime, true);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(1);
+        EXPECT(driver.cues.size() == 1 && driver.cues[0].kind == Cue::Play);
+        EXPECT(std::abs(driver.cues[0].t - 0.001) < 1e-12 && driver.cues[0].pace == RealTime);
+        EXPECT(driver.cues[0].omega1 == angularFrequency(Defaults.Freq1));
+        driver.go(500);
+        EXPECT(driver.cues.size() == 1);
+        runs.setPace(SlowMotionX4);
+        driver.go(1);
+        EXPECT(driver.cues.size() == 2 && driver.cues[1].kind == Cue::Follow && driver.cues[1].pace == SlowMotionX4);
+        EXPECT(std::abs(driver.cues[1].t - 0.502) < 1e-12);
+        runs.pauseOrContinue();
+        EXPECT(driver.go() == Kind::Hold);
+        EXPECT(driver.cues.size() == 3 && driver.cues[2].kind == Cue::Stop);
+        runs.pauseOrContinue();
+        driver.go(1);
+        EXPECT(driver.cues.size() == 4 && driver.cues[3].kind == Cue::Play && std::abs(driver.cues[3].t - 0.503) < 1e-12);
+        driver.go();
+        driver.finish();
+        EXPECT(driver.cues.size() == 5 && driver.cues[4].kind == Cue::Stop);
+    }
+    {
+        current = "a nested run is heard, then the outer again from where it is";
+        Runs runs = runsAt(RealTime, true);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(200);
+        runs.start({5, 1, 0, 5, 1.1f, 0}, driver.now);
+        driver.go(1);
+        EXPECT(driver.cues.size() == 2 && driver.cues[1].kind == Cue::Play && driver.cues[1].omega1 == angularFrequency(1));
+        runs.stop();
+        driver.go();
+        driver.finish();
+        EXPECT(driver.cues.size() == 3 && driver.cues[2].kind == Cue::Stop);
+        driver.go(1);
+        EXPECT(driver.cues.size() == 4 && driver.cues[3].kind == Cue::Play && std::abs(driver.cues[3].t - 0.201) < 1e-12);
+    }
+    {
+        current = "no sound as fast as possible, nor when not chosen";
+        Runs fast = runsAt(AsFastAsPossible, true);
+        Driver first(fast);
+        fast.start(Defaults, first.now);
+        first.go();
+        first.finish();
+        EXPECT(first.cues.empty());
+        Runs unheard = runsAt(RealTime, false);
+        Driver second(unheard);
+        unheard.start(Defaults, second.now);
+        second.go(10);
+        unheard.chooseSound(true);
+        second.go(1);
+        EXPECT(second.cues.size() == 1 && second.cues[0].kind == Cue::Play);
+        unheard.chooseSound(false);
+        second.go(1);
+        EXPECT(second.cues.size() == 2 && second.cues[1].kind == Cue::Stop);
+    }
+    {
+        current = "a run that falls behind is followed where its clock starts anew";
+        Runs runs = runsAt(RealTime, true);
+        Driver driver(runs);
+        runs.start(Defaults, driver.now);
+        driver.go(100);
+        driver.lateBy = 300ms;
+        driver.go(1);
+        EXPECT(driver.cues.size() == 2 && driver.cues[1].kind == Cue::Follow);
+    }
+    current = "";
+}
+
+// A browser's driver: one call an animation frame, none of them blocking.
+void advancedFrameByFrame()
+{
+    {
+        current = "a real-time run over animation frames";
+        Runs runs = runsAt(RealTime, true);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        int steps = 0;
+        int most = 0;
+        int frames = 0;
+        std::vector<int> ended;
+        double ms = 0;
+        for (; runs.running() && ms < 11000; ms += 1000.0 / 60) {
+            const Advance done = runs.advance(ms, 1000);
+            steps += int(done.steps.size());
+            most = std::max(most, int(done.steps.size()));
+            frames += done.frameDue;
+            EXPECT(done.waiting || !runs.running());
+            ended.insert(ended.end(), done.ended.begin(), done.ended.end());
+        }
+        EXPECT(steps == StepsPerRun);
+        EXPECT(ms > 9990 && ms < 10040);
+        EXPECT(most <= 18);
+        EXPECT(frames > 550);
+        EXPECT(ended == std::vector<int> {1});
+    }
+    {
+        current = "advance as fast as possible stops at its bound; a paused run gives nothing";
+        Runs runs = runsAt(AsFastAsPossible);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        Advance done = runs.advance(0, 300);
+        EXPECT(done.steps.size() == 300 && !done.waiting && done.ended.empty());
+        EXPECT(done.frameDue);
+        runs.pauseOrContinue();
+        done = runs.advance(20, 300);
+        EXPECT(done.held && done.steps.empty() && !done.frameDue);
+        runs.stepForward();
+        done = runs.advance(60, 300);
+        EXPECT(done.held && done.steps.size() == std::size_t(Runs::StepsPerStepForward) && done.frameDue);
+        runs.pauseOrContinue();
+        runs.start(Defaults, Runs::fromMilliseconds(80));
+        done = runs.advance(80, 2 * StepsPerRun);
+        EXPECT(done.ended == (std::vector<int> {2, 1}));
+        EXPECT(done.steps.size() == std::size_t(2 * StepsPerRun - 320));
+        EXPECT(!runs.running() && done.frameDue);
+    }
+    current = "";
+}
+
+} // namespace
+
+int main()
+{
+    const std::pair<const char*, void (*)()> tests[] = {
+        {"a run as fast as possible", aRunAsFastAsPossible},
+        {"paced runs", pacedRuns},
+        {"nested runs", nestedRuns},
+        {"STOP before RUN is forgotten", stopBeforeRunIsForgotten},
+        {"pause and continue", pauseAndContinue},
+        {"pause during a wait", pauseDuringWait},
+        {"step forward", stepForward},
+        {"commands while paused", commandsWhilePaused},
+        {"pace changed mid-run", paceChangedMidRun},
+        {"a late timer makes no sprint", lateTimerNoSprint},
+        {"which run is heard", whichRunIsHeard},
+        {"advanced frame by frame", advancedFrameByFrame},
+    };
+    for (const auto& [name, test] : tests) {
+        const int before = failures;
+        current = name;
+        test();
+        std::printf("%s %s\n", failures == before ? "PASS" : "FAIL", name);
+    }
+    std::printf("%d failure%s\n", failures, failures == 1 ? "" : "s");
+    return failures == 0 ? 0 : 1;
+}
