@@ -97,7 +97,7 @@ private slots:
 
 void TestCommandLine::helpListsTheOptions()
 {
-    for (const char* help : {"--help", "-h"}) {
+    for (const char* help : {"--help", "-h", "-?"}) {
         const Outcome outcome = runProgram({help});
         QCOMPARE(outcome.code, 0);
         for (const char* option : {"--pace", "--wave1", "--wave2", "--run", "--envelope", "--version"})
@@ -108,9 +108,11 @@ void TestCommandLine::helpListsTheOptions()
 
 void TestCommandLine::versionIsTheProjects()
 {
-    const Outcome outcome = runProgram({"--version"});
-    QCOMPARE(outcome.code, 0);
-    QCOMPARE(outcome.out, QString("korvandel " KORVANDEL_VERSION "\n"));
+    for (const char* version : {"--version", "-v"}) {
+        const Outcome outcome = runProgram({version});
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(outcome.out, QString("korvandel " KORVANDEL_VERSION "\n"));
+    }
 }
 
 void TestCommandLine::theDesktopsLanguageIsSpoken_data()
@@ -118,13 +120,15 @@ void TestCommandLine::theDesktopsLanguageIsSpoken_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("none: the C locale") << QString() << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
-    QTest::newRow("German") << "de" << "Zwei harmonische Schwingungen" << "Unerwartetes Argument 'x'.";
-    QTest::newRow("the first the program has") << "sv:fr:de" << "Deux oscillations harmoniques" << "Argument inattendu 'x'.";
-    QTest::newRow("Brazilian") << "pt_BR" << QString::fromUtf8("Duas oscilações harmônicas") << "Argumento inesperado 'x'.";
-    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("两个简谐振动") << QString::fromUtf8("意外的参数“x”。");
-    QTest::newRow("English before German") << "en:de" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
-    QTest::newRow("one the program lacks") << "sv" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'.";
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("none: the C locale") << QString() << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;
+    QTest::newRow("German") << "de" << "Zwei harmonische Wellen" << "Unerwartetes Argument 'x'." << true;
+    QTest::newRow("Spanish") << "es" << QString::fromUtf8("Dos ondas armónicas") << "Argumento inesperado 'x'." << true;
+    QTest::newRow("the first the program has") << "sv:fr:de" << "Deux ondes harmoniques" << "Argument inattendu 'x'." << true;
+    QTest::newRow("Brazilian") << "pt_BR" << QString::fromUtf8("Duas ondas harmônicas") << "Argumento inesperado 'x'." << true;
+    QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("两个简谐振动") << QString::fromUtf8("意外的参数“x”。") << true;
+    QTest::newRow("English before German") << "en:de" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;
+    QTest::newRow("one the program lacks") << "sv" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;
 }
 
 void TestCommandLine::theDesktopsLanguageIsSpoken()
@@ -132,9 +136,19 @@ void TestCommandLine::theDesktopsLanguageIsSpoken()
     QFETCH(QString, language);
     QFETCH(QString, description);
     QFETCH(QString, refusal);
+    QFETCH(bool, translated);
     const Outcome help = runProgram({"--help"}, KORVANDEL_BINARY, language);
     QCOMPARE(help.code, 0);
     QVERIFY2(help.out.contains(description), qPrintable(help.out));
+    // Qt's own lines around the options: its descriptions of help and
+    // version, untranslated in some languages, are never shown; in a
+    // translated --help neither are its English words around the options.
+    QStringList english = {"Displays help on commandline options.", "Displays help including Qt specific options.",
+                           "Displays version information.", "Displays this help."};
+    if (translated)
+        english << "Usage:" << "Options:";
+    for (const QString& line : english)
+        QVERIFY2(!help.out.contains(line), qPrintable(line + " in\n" + help.out));
     const Outcome refused = runProgram({"x"}, KORVANDEL_BINARY, language);
     QCOMPARE(refused.code, 2);
     QCOMPARE(refused.err, "korvandel: " + refusal + "\n");

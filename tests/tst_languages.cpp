@@ -233,19 +233,19 @@ void TestLanguages::languageChosenInTheMenuTakesEffectAtOnce()
     // What a screen reader reads, too.
     QAccessibleInterface* run = QAccessible::queryAccessibleInterface(control<QPushButton>("Command1"));
     QCOMPARE(run->text(QAccessible::Name), QString("START"));
-    QCOMPARE(control<QLineEdit>("Text2")->accessibleName(), QString("Welle 1 Frequenz"));
+    QCOMPARE(control<QLineEdit>("Text2")->accessibleName(), QString("Frequenz von Welle 1"));
 
     // Numbers keep their point: T after a run, in German.
     QTest::keyClick(form.get(), Qt::Key_F5);
     QCOMPARE(control<QLabel>("Label8")->text(), QString("5.00"));
 
     choose(languageItem(QString::fromUtf8("Español")));
-    QCOMPARE(control<QPushButton>("Command4")->text(), QString("BORRAR"));
+    QCOMPARE(control<QPushButton>("Command4")->text(), QString("REINICIAR"));
     QCOMPARE(remembered().language, QString("es"));
 
     // Back to the desktop's language, which here is none: the design's
     // English.
-    choose(languageItem("Como el escritorio"));
+    choose(languageItem("Idioma del sistema"));
     QCOMPARE(control<QPushButton>("Command1")->text(), QString("RUN"));
     QCOMPARE(control<QGroupBox>("Frame1")->title().trimmed(), QString("amplitude - frequency - phase" + QString(21, ' ') + "amplitude-frequency-phase"));
     QCOMPARE(remembered().language, QString());
@@ -275,7 +275,7 @@ void TestLanguages::stateShownOutlivesAChangeOfLanguage()
     QTest::keyClick(form.get(), Qt::Key_F5);
     QVERIFY2(items.contains("Weiter") && items.contains(QString::fromUtf8("Schritt vorwärts")) && items.contains("Ton"),
              qPrintable(items.join(", ")));
-    QCOMPARE(period, QString("keine gemeinsame Periode"));
+    QCOMPARE(period, QString("keine gemeinsame Periodendauer"));
 }
 
 void TestLanguages::damagedLanguageSettingGivesTheDesktops_data()

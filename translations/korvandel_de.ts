@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>0.02 s of the paused run, step by step</source>
-        <translation>0.02 s des angehaltenen Laufs, Schritt für Schritt</translation>
+        <translation>0.02 s der angehaltenen Animation, Schritt für Schritt</translation>
     </message>
     <message>
         <source>Envelope</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>As the desktop</source>
-        <translation>Wie der Desktop</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Save picture…</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>Ton gibt es nur bei getakteten Läufen: Echtzeit oder Zeitlupe wählen.</translation>
+        <translation>Ton gibt es nur in Echtzeit oder Zeitlupe: eines von beiden wählen.</translation>
     </message>
     <message>
         <source>No sound: %1.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>Ton (nur getaktet)</translation>
+        <translation>Ton (nur Echtzeit oder Zeitlupe)</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Hold the run between two steps</source>
-        <translation>Den Lauf zwischen zwei Schritten anhalten</translation>
+        <translation>Die Animation zwischen zwei Schritten anhalten</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Nahe Frequenzen: die Summe schwillt an und verstummt alle 5 s, mit 0.2 Hz.</translation>
+        <translation>Nahe beieinander liegende Frequenzen: die Summe schwillt alle 5 s an und verstummt, Schwebungsfrequenz 0.2 Hz.</translation>
     </message>
     <message>
         <source>Cancelling</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Gleiche Wellen, um eine halbe Umdrehung versetzt: die Summe bleibt null.</translation>
+        <translation>Gleiche Wellen in Gegenphase: die Summe bleibt null.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Gleiche Wellen im Gleichtakt: die Summe ist doppelt so hoch.</translation>
+        <translation>Gleiche Wellen, gleichphasig: die Summe hat die doppelte Amplitude.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>Opposite turning</source>
-        <translation>Gegenläufig</translation>
+        <translation>Gegenläufige Zeiger</translation>
     </message>
     <message>
         <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
-        <translation>Gegenläufige Zeiger: die Spitze der Summe bewegt sich auf einer Geraden.</translation>
+        <translation>Gegenläufige Zeiger: die Spitze des Summenzeigers bewegt sich auf einer Geraden.</translation>
     </message>
     <message>
         <source>Unequal amplitudes</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>Schwebung ohne Stille: die Summe schwankt zwischen 3 und 7.</translation>
+        <translation>Schwebung ohne Stille: die Amplitude der Summe schwankt zwischen 3 und 7.</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,37 @@
     <message>
         <source>Number too large</source>
         <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Unbekannte Option '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Nach '%1' fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Unerwarteter Wert nach '%1'.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +220,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>Einhüllende %1   Schwebung %2 Hz</translation>
+        <translation>Einhüllende %1   Schwebungsfrequenz %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -227,11 +258,11 @@
     </message>
     <message>
         <source>%1; running without sound</source>
-        <translation>%1; Lauf ohne Ton</translation>
+        <translation>%1; Animation ohne Ton</translation>
     </message>
     <message>
         <source>%1; running on without sound</source>
-        <translation>%1; der Lauf geht ohne Ton weiter</translation>
+        <translation>%1; die Animation läuft ohne Ton weiter</translation>
     </message>
     <message>
         <source>the sound library could not be loaded (%1)</source>
@@ -246,7 +277,7 @@
     <name>StartOptions</name>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Zwei harmonische Schwingungen und ihre Summe, als Zeiger und über der Zeit.</translation>
+        <translation>Zwei harmonische Wellen und ihre Summe, als Zeiger und über der Zeit.</translation>
     </message>
     <message>
         <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
@@ -254,11 +285,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Phase (rad) von Welle 1, wie in ihre Felder getippt.</translation>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 1, wie in ihre Felder getippt.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Phase (rad) von Welle 2, wie in ihre Felder getippt.</translation>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 2, wie in ihre Felder getippt.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -266,23 +297,23 @@
     </message>
     <message>
         <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>Das Bild der Felder und Diagramme als PNG speichern, wenn der Lauf von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.</translation>
+        <translation>Das Bild der Felder und Diagramme als PNG speichern, wenn die Animation von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.</translation>
     </message>
     <message>
         <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>Die Schritte des Laufs von --run als CSV speichern, wenn er endet; dann beenden.</translation>
+        <translation>Die Schritte der Animation von --run als CSV speichern, wenn sie endet; dann beenden.</translation>
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Die Summe der Wellen bei getakteten Läufen hören.</translation>
+        <translation>Die Summe der Wellen in Echtzeit oder Zeitlupe hören.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Den Ton des Laufs von --run in seinem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.</translation>
+        <translation>Den Ton der Animation von --run in ihrem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.</translation>
     </message>
     <message>
         <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Die Einhüllende der Summe (die Länge ihres Zeigers) hinter ihre Kurve zeichnen.</translation>
+        <translation>Die Einhüllende der Summe (die Länge des Summenzeigers) hinter ihre Kurve zeichnen.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -294,7 +325,7 @@
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 nimmt Amplitude, Frequenz und Phase als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
+        <translation>%1 nimmt Amplitude, Frequenz und Nullphasenwinkel als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -310,7 +341,7 @@
     </message>
     <message>
         <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound schreibt den Ton ohne Lauf; Bild oder Daten in einem anderen Start speichern.</translation>
+        <translation>--save-sound schreibt den Ton ohne Animation; Bild oder Daten in einem anderen Start speichern.</translation>
     </message>
     <message>
         <source>--save-picture and --save-data name the same file, '%1'.</source>
@@ -318,7 +349,7 @@
     </message>
     <message>
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound braucht ein Tempo (--pace): ein Lauf so schnell wie möglich hat keinen Ton.</translation>
+        <translation>--save-sound braucht ein Tempo (--pace): eine Animation so schnell wie möglich hat keinen Ton.</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -327,6 +358,14 @@
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Diese Hilfe zeigen; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Die Version des Programms zeigen; dann beenden.</translation>
     </message>
 </context>
 <context>
@@ -365,15 +404,15 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>Welle %1 Amplitude</translation>
+        <translation>Amplitude von Welle %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>Welle %1 Frequenz</translation>
+        <translation>Frequenz von Welle %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>Welle %1 Phase</translation>
+        <translation>Nullphasenwinkel von Welle %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
@@ -393,7 +432,7 @@
     </message>
     <message>
         <source>sum phasor</source>
-        <translation>Zeiger der Summe</translation>
+        <translation>Summenzeiger</translation>
     </message>
     <message>
         <source>sum against time</source>
@@ -405,11 +444,11 @@
     </message>
     <message>
         <source>common period T in seconds</source>
-        <translation>gemeinsame Periode T in Sekunden</translation>
+        <translation>gemeinsame Periodendauer T in Sekunden</translation>
     </message>
     <message>
         <source>no common period</source>
-        <translation>keine gemeinsame Periode</translation>
+        <translation>keine gemeinsame Periodendauer</translation>
     </message>
 </context>
 <context>
@@ -432,7 +471,7 @@
     </message>
     <message>
         <source>cannot save %1: there is no run to save</source>
-        <translation>%1 kann nicht gespeichert werden: es gibt keinen Lauf zu speichern</translation>
+        <translation>%1 kann nicht gespeichert werden: es gibt keine Animation zu speichern</translation>
     </message>
     <message>
         <source>Save picture</source>

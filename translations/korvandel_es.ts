@@ -12,11 +12,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Borrar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation>Paso adelante</translation>
+        <translation>Avanzar un paso</translation>
     </message>
     <message>
         <source>0.02 s of the paused run, step by step</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>La longitud del fasor de la suma, ±, detrás de la suma en el tiempo, desde el próximo INICIAR o BORRAR</translation>
+        <translation>La longitud del fasor de la suma, ±, detrás de la suma en función del tiempo, desde el próximo INICIAR o REINICIAR</translation>
     </message>
     <message>
         <source>Examples</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>As the desktop</source>
-        <translation>Como el escritorio</translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>Save picture…</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>El sonido solo se oye con ritmo: elija Tiempo real o Cámara lenta.</translation>
+        <translation>El sonido solo se oye en tiempo real o cámara lenta: elija uno de los dos.</translation>
     </message>
     <message>
         <source>No sound: %1.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>Sonido (solo con ritmo)</translation>
+        <translation>Sonido (solo tiempo real o cámara lenta)</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Go on from here at the chosen pace</source>
-        <translation>Seguir desde aquí al ritmo elegido</translation>
+        <translation>Continuar desde aquí a la velocidad elegida</translation>
     </message>
     <message>
         <source>Hold the run between two steps</source>
-        <translation>Detener la animación entre dos pasos</translation>
+        <translation>Pausar la animación entre dos pasos</translation>
     </message>
 </context>
 <context>
@@ -123,23 +123,23 @@
     </message>
     <message>
         <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Frecuencias cercanas: la suma crece y se apaga cada 5 s, a 0.2 Hz.</translation>
+        <translation>Frecuencias cercanas: la suma crece y se apaga cada 5 s; frecuencia de pulsación 0.2 Hz.</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation>Cancelación</translation>
+        <translation>Interferencia destructiva</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondas iguales desfasadas media vuelta: la suma se queda en cero.</translation>
+        <translation>Ondas iguales en oposición de fase: la suma se queda en cero.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
-        <translation>Refuerzo</translation>
+        <translation>Interferencia constructiva</translation>
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondas iguales en fase: la suma es el doble de alta.</translation>
+        <translation>Ondas iguales en fase: la suma tiene el doble de amplitud.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Opposite turning</source>
-        <translation>Giro opuesto</translation>
+        <translation>Fasores en sentidos opuestos</translation>
     </message>
     <message>
         <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>Pulsaciones que nunca se apagan: la suma oscila entre 3 y 7.</translation>
+        <translation>Pulsaciones que nunca se apagan: la amplitud de la suma varía entre 3 y 7.</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,37 @@
     <message>
         <source>Number too large</source>
         <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Opción desconocida '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Falta un valor tras '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Valor inesperado tras '%1'.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +220,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>envolvente %1   pulsaciones %2 Hz</translation>
+        <translation>envolvente %1   frecuencia de pulsación %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -204,7 +235,7 @@
     </message>
     <message>
         <source>the remembered pace '%1' makes no sense</source>
-        <translation>el ritmo guardado '%1' no tiene sentido</translation>
+        <translation>la velocidad guardada '%1' no tiene sentido</translation>
     </message>
     <message>
         <source>the remembered language '%1' is not one of the program's</source>
@@ -227,7 +258,7 @@
     </message>
     <message>
         <source>%1; running without sound</source>
-        <translation>%1; se anima sin sonido</translation>
+        <translation>%1; animación sin sonido</translation>
     </message>
     <message>
         <source>%1; running on without sound</source>
@@ -246,7 +277,7 @@
     <name>StartOptions</name>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Dos oscilaciones armónicas y su suma, como fasores y en función del tiempo.</translation>
+        <translation>Dos ondas armónicas y su suma, como fasores y en función del tiempo.</translation>
     </message>
     <message>
         <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
@@ -254,11 +285,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase (rad) de la onda 1, como se escriben en sus campos.</translation>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 1, como se escriben en sus campos.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase (rad) de la onda 2, como se escriben en sus campos.</translation>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 2, como se escriben en sus campos.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -274,11 +305,11 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Oír la suma de las ondas en las animaciones con ritmo.</translation>
+        <translation>Oír la suma de las ondas en tiempo real o cámara lenta.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Escribir el sonido de la animación de --run a su ritmo en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.</translation>
+        <translation>Escribir el sonido de la animación de --run a su velocidad en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.</translation>
     </message>
     <message>
         <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
@@ -294,7 +325,7 @@
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 admite amplitud, frecuencia y fase como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.</translation>
+        <translation>%1 admite amplitud, frecuencia y fase inicial como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -318,7 +349,7 @@
     </message>
     <message>
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound necesita un ritmo (--pace): una animación lo más rápida posible no suena.</translation>
+        <translation>--save-sound necesita una velocidad (--pace): una animación lo más rápida posible no suena.</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -327,6 +358,14 @@
     <message>
         <source>FILE</source>
         <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Mostrar esta ayuda; después salir.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Mostrar la versión del programa; después salir.</translation>
     </message>
 </context>
 <context>
@@ -341,7 +380,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation>BORRAR</translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -365,15 +404,15 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>onda %1 amplitud</translation>
+        <translation>amplitud de la onda %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>onda %1 frecuencia</translation>
+        <translation>frecuencia de la onda %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>onda %1 fase</translation>
+        <translation>fase inicial de la onda %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
@@ -393,7 +432,7 @@
     </message>
     <message>
         <source>sum phasor</source>
-        <translation>fasor de la suma</translation>
+        <translation>fasor resultante</translation>
     </message>
     <message>
         <source>sum against time</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Step forward</source>
-        <translation>Pas en avant</translation>
+        <translation>Avancer d'un pas</translation>
     </message>
     <message>
         <source>0.02 s of the paused run, step by step</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>La longueur du vecteur de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ</translation>
+        <translation>La longueur du vecteur de Fresnel de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ</translation>
     </message>
     <message>
         <source>Examples</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>As the desktop</source>
-        <translation>Comme le bureau</translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Save picture…</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>Le son ne s'entend qu'à vitesse réglée : choisissez Temps réel ou Ralenti.</translation>
+        <translation>Le son ne s'entend qu'en temps réel ou au ralenti : choisissez l'un des deux.</translation>
     </message>
     <message>
         <source>No sound: %1.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>Son (vitesse réglée seulement)</translation>
+        <translation>Son (en temps réel ou au ralenti)</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Hold the run between two steps</source>
-        <translation>Arrêter l'animation entre deux pas</translation>
+        <translation>Mettre l'animation en pause entre deux pas</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Fréquences voisines : la somme enfle et s'éteint toutes les 5 s, à 0.2 Hz.</translation>
+        <translation>Fréquences voisines : la somme enfle et s'éteint toutes les 5 s ; fréquence des battements 0.2 Hz.</translation>
     </message>
     <message>
         <source>Cancelling</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondes égales décalées d'un demi-tour : la somme reste nulle.</translation>
+        <translation>Ondes égales en opposition de phase : la somme reste nulle.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondes égales en phase : la somme est deux fois plus haute.</translation>
+        <translation>Ondes égales en phase : la somme a une amplitude double.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>Opposite turning</source>
-        <translation>Rotations opposées</translation>
+        <translation>Rotations en sens opposés</translation>
     </message>
     <message>
         <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
-        <translation>Vecteurs tournant en sens opposés : la pointe de la somme se déplace sur une droite.</translation>
+        <translation>Vecteurs de Fresnel tournant en sens opposés : la pointe du vecteur somme se déplace sur une droite.</translation>
     </message>
     <message>
         <source>Unequal amplitudes</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>Battements qui ne s'éteignent jamais : la somme varie entre 3 et 7.</translation>
+        <translation>Battements qui ne s'éteignent jamais : l'amplitude de la somme varie entre 3 et 7.</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,37 @@
     <message>
         <source>Number too large</source>
         <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Option inconnue '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Valeur manquante après '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Valeur inattendue après '%1'.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +220,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>enveloppe %1   battements %2 Hz</translation>
+        <translation>enveloppe %1   fréquence des battements %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -246,7 +277,7 @@
     <name>StartOptions</name>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Deux oscillations harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
+        <translation>Deux ondes harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
     </message>
     <message>
         <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
@@ -254,11 +285,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase (rad) de l'onde 1, comme saisies dans ses champs.</translation>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 1, comme saisies dans ses champs.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase (rad) de l'onde 2, comme saisies dans ses champs.</translation>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 2, comme saisies dans ses champs.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -274,7 +305,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Entendre la somme des ondes pendant les animations à vitesse réglée.</translation>
+        <translation>Entendre la somme des ondes en temps réel ou au ralenti.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -282,7 +313,7 @@
     </message>
     <message>
         <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Tracer l'enveloppe de la somme (la longueur de son vecteur) derrière sa courbe.</translation>
+        <translation>Tracer l'enveloppe de la somme (la longueur de son vecteur de Fresnel) derrière sa courbe.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -294,7 +325,7 @@
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 accepte amplitude, fréquence et phase sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
+        <translation>%1 accepte amplitude, fréquence et phase à l'origine sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -327,6 +358,14 @@
     <message>
         <source>FILE</source>
         <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Afficher cette aide ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Afficher la version du programme ; puis quitter.</translation>
     </message>
 </context>
 <context>
@@ -365,15 +404,15 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>onde %1 amplitude</translation>
+        <translation>amplitude de l'onde %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>onde %1 fréquence</translation>
+        <translation>fréquence de l'onde %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>onde %1 phase</translation>
+        <translation>phase à l'origine de l'onde %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
@@ -393,7 +432,7 @@
     </message>
     <message>
         <source>sum phasor</source>
-        <translation>vecteur de Fresnel de la somme</translation>
+        <translation>vecteur somme</translation>
     </message>
     <message>
         <source>sum against time</source>

@@ -12,11 +12,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Limpar</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation>Passo à frente</translation>
+        <translation>Avançar um passo</translation>
     </message>
     <message>
         <source>0.02 s of the paused run, step by step</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>O comprimento do fasor da soma, ±, atrás da soma no tempo, a partir do próximo INICIAR ou LIMPAR</translation>
+        <translation>O comprimento do fasor da soma, ±, atrás da soma em função do tempo, a partir do próximo INICIAR ou REDEFINIR</translation>
     </message>
     <message>
         <source>Examples</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>As the desktop</source>
-        <translation>Como a área de trabalho</translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Save picture…</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>O som só é ouvido com ritmo: escolha Tempo real ou Câmera lenta.</translation>
+        <translation>O som só é ouvido em tempo real ou câmera lenta: escolha um dos dois.</translation>
     </message>
     <message>
         <source>No sound: %1.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>Som (só com ritmo)</translation>
+        <translation>Som (só tempo real ou câmera lenta)</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Go on from here at the chosen pace</source>
-        <translation>Seguir daqui no ritmo escolhido</translation>
+        <translation>Continuar daqui na velocidade escolhida</translation>
     </message>
     <message>
         <source>Hold the run between two steps</source>
-        <translation>Deter a animação entre dois passos</translation>
+        <translation>Pausar a animação entre dois passos</translation>
     </message>
 </context>
 <context>
@@ -123,23 +123,23 @@
     </message>
     <message>
         <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Frequências próximas: a soma cresce e silencia a cada 5 s, a 0.2 Hz.</translation>
+        <translation>Frequências próximas: a soma cresce e silencia a cada 5 s; frequência de batimento 0.2 Hz.</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation>Cancelamento</translation>
+        <translation>Interferência destrutiva</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondas iguais defasadas meia volta: a soma fica em zero.</translation>
+        <translation>Ondas iguais em oposição de fase: a soma fica em zero.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
-        <translation>Reforço</translation>
+        <translation>Interferência construtiva</translation>
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondas iguais em fase: a soma tem o dobro da altura.</translation>
+        <translation>Ondas iguais em fase: a soma tem o dobro da amplitude.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Opposite turning</source>
-        <translation>Giro oposto</translation>
+        <translation>Fasores em sentidos opostos</translation>
     </message>
     <message>
         <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>Batimentos que nunca silenciam: a soma varia entre 3 e 7.</translation>
+        <translation>Batimentos que nunca silenciam: a amplitude da soma varia entre 3 e 7.</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,37 @@
     <message>
         <source>Number too large</source>
         <translation>Número grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Opção desconhecida '%1'.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Falta um valor após '%1'.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Valor inesperado após '%1'.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +220,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>envoltória %1   batimentos %2 Hz</translation>
+        <translation>envoltória %1   frequência de batimento %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -204,7 +235,7 @@
     </message>
     <message>
         <source>the remembered pace '%1' makes no sense</source>
-        <translation>o ritmo salvo '%1' não faz sentido</translation>
+        <translation>a velocidade salva '%1' não faz sentido</translation>
     </message>
     <message>
         <source>the remembered language '%1' is not one of the program's</source>
@@ -246,7 +277,7 @@
     <name>StartOptions</name>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Duas oscilações harmônicas e sua soma, como fasores e em função do tempo.</translation>
+        <translation>Duas ondas harmônicas e sua soma, como fasores e em função do tempo.</translation>
     </message>
     <message>
         <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
@@ -254,11 +285,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase (rad) da onda 1, como digitadas em seus campos.</translation>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 1, como digitadas em seus campos.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase (rad) da onda 2, como digitadas em seus campos.</translation>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 2, como digitadas em seus campos.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -274,11 +305,11 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Ouvir a soma das ondas nas animações com ritmo.</translation>
+        <translation>Ouvir a soma das ondas em tempo real ou câmera lenta.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Gravar o som da animação de --run no seu ritmo em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.</translation>
+        <translation>Gravar o som da animação de --run na sua velocidade em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.</translation>
     </message>
     <message>
         <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
@@ -294,7 +325,7 @@
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 aceita amplitude, frequência e fase como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.</translation>
+        <translation>%1 aceita amplitude, frequência e fase inicial como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -318,7 +349,7 @@
     </message>
     <message>
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound precisa de um ritmo (--pace): uma animação o mais rápida possível não tem som.</translation>
+        <translation>--save-sound precisa de uma velocidade (--pace): uma animação o mais rápida possível não tem som.</translation>
     </message>
     <message>
         <source>VALUE</source>
@@ -327,6 +358,14 @@
     <message>
         <source>FILE</source>
         <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Mostrar esta ajuda; depois sair.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Mostrar a versão do programa; depois sair.</translation>
     </message>
 </context>
 <context>
@@ -341,7 +380,7 @@
     </message>
     <message>
         <source>RESET</source>
-        <translation>LIMPAR</translation>
+        <translation>REDEFINIR</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -365,15 +404,15 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>onda %1 amplitude</translation>
+        <translation>amplitude da onda %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>onda %1 frequência</translation>
+        <translation>frequência da onda %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>onda %1 fase</translation>
+        <translation>fase inicial da onda %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
@@ -393,7 +432,7 @@
     </message>
     <message>
         <source>sum phasor</source>
-        <translation>fasor da soma</translation>
+        <translation>fasor resultante</translation>
     </message>
     <message>
         <source>sum against time</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>合成相量的长度（±），画在合成随时间变化的曲线后面，从下一次运行或重置开始</translation>
+        <translation>合振幅（合振动旋转矢量的长度），±，画在合振动随时间变化的曲线后面，从下一次运行或重置开始</translation>
     </message>
     <message>
         <source>Examples</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>As the desktop</source>
-        <translation>跟随桌面</translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>Save picture…</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>只有按节奏运行时才有声音：请选择实时或慢动作。</translation>
+        <translation>只有实时或慢动作运行时才有声音：请选择其一。</translation>
     </message>
     <message>
         <source>No sound: %1.</source>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Hear the sum of the waves</source>
-        <translation>聆听两波之和</translation>
+        <translation>聆听合振动</translation>
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>声音（仅限按节奏运行）</translation>
+        <translation>声音（仅限实时或慢动作）</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>频率相近：合成每 5 s 增强又消失一次，拍频 0.2 Hz。</translation>
+        <translation>频率相近：合振动每 5 s 增强又消失一次，拍频 0.2 Hz。</translation>
     </message>
     <message>
         <source>Cancelling</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>相同的两波相差半周：合成始终为零。</translation>
+        <translation>相同的两个振动反相：合振动始终为零。</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>相同的两波同相：合成高度加倍。</translation>
+        <translation>相同的两个振动同相：合振幅加倍。</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>1 Hz and 2 Hz: the sum repeats every second.</source>
-        <translation>1 Hz 和 2 Hz：合成每秒重复一次。</translation>
+        <translation>1 Hz 和 2 Hz：合振动每秒重复一次。</translation>
     </message>
     <message>
         <source>Opposite turning</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Phasors turning opposite ways: the tip of the sum moves along a line.</source>
-        <translation>两相量反向旋转：合成的端点沿直线运动。</translation>
+        <translation>两个旋转矢量反向旋转：合矢量的端点沿直线运动。</translation>
     </message>
     <message>
         <source>Unequal amplitudes</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>永不消失的拍：合成在 3 和 7 之间起伏。</translation>
+        <translation>永不消失的拍：合振幅在 3 和 7 之间起伏。</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,37 @@
     <message>
         <source>Number too large</source>
         <translation>数值太大</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>“%1”之后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after '%1'.</source>
+        <translation>“%1”之后有意外的值。</translation>
     </message>
 </context>
 <context>
@@ -189,7 +220,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>包络 %1   拍频 %2 Hz</translation>
+        <translation>包络线 %1   拍频 %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -246,7 +277,7 @@
     <name>StartOptions</name>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>两个简谐振动及其合成，以相量和随时间变化的曲线显示。</translation>
+        <translation>两个简谐振动及其合振动，以旋转矢量和随时间变化的曲线显示。</translation>
     </message>
     <message>
         <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
@@ -254,11 +285,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>波 1 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。</translation>
+        <translation>振动 1 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>波 2 的振幅、频率（Hz）和相位（rad），与在输入框中键入的一样。</translation>
+        <translation>振动 2 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -274,7 +305,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>按节奏运行时聆听两波之和。</translation>
+        <translation>实时或慢动作运行时聆听合振动。</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -282,7 +313,7 @@
     </message>
     <message>
         <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>在合成曲线后面画出其包络线（合成相量的长度）。</translation>
+        <translation>在合振动曲线后面画出其包络线（合振幅，即合矢量的长度）。</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -294,7 +325,7 @@
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 接受 A,F,P 形式的振幅、频率和相位，每项都须是运行可用的数，而不是“%2”。</translation>
+        <translation>%1 接受 A,F,P 形式的振幅、频率和初相，每项都须是运行可用的数，而不是“%2”。</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -328,6 +359,14 @@
         <source>FILE</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>显示本帮助，然后退出。</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>显示程序的版本，然后退出。</translation>
+    </message>
 </context>
 <context>
     <name>WindowTexts</name>
@@ -349,55 +388,55 @@
     </message>
     <message>
         <source>amplitude - frequency - phase</source>
-        <translation>振幅 - 频率 - 相位</translation>
+        <translation>振幅 - 频率 - 初相</translation>
     </message>
     <message>
         <source>amplitude-frequency-phase</source>
-        <translation>振幅-频率-相位</translation>
+        <translation>振幅-频率-初相</translation>
     </message>
     <message>
         <source>wave 1</source>
-        <translation>波 1</translation>
+        <translation>振动 1</translation>
     </message>
     <message>
         <source>wave 2</source>
-        <translation>波 2</translation>
+        <translation>振动 2</translation>
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>波 %1 振幅</translation>
+        <translation>振动 %1 的振幅</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>波 %1 频率</translation>
+        <translation>振动 %1 的频率</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>波 %1 相位</translation>
+        <translation>振动 %1 的初相</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
-        <translation>波 1 的相量</translation>
+        <translation>振动 1 的旋转矢量</translation>
     </message>
     <message>
         <source>wave 2 phasor</source>
-        <translation>波 2 的相量</translation>
+        <translation>振动 2 的旋转矢量</translation>
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>波 1 随时间变化</translation>
+        <translation>振动 1 随时间变化</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>波 2 随时间变化</translation>
+        <translation>振动 2 随时间变化</translation>
     </message>
     <message>
         <source>sum phasor</source>
-        <translation>合成相量</translation>
+        <translation>合矢量</translation>
     </message>
     <message>
         <source>sum against time</source>
-        <translation>合成随时间变化</translation>
+        <translation>合振动随时间变化</translation>
     </message>
     <message>
         <source>1 s</source>

@@ -9,11 +9,51 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // The texts of the command line, translated in the context StartOptions.
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(StartOptions)
+};
+
+// Qt's parser puts these around the options in --help and in its refusals.
+// Listed here they are translated with the program's own texts, so --help
+// has no English line where Qt's translations are not installed.
+[[maybe_unused]] const char* const ParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+// Every option the program takes, with its help. Help and version are the
+// program's own rather than Qt's, whose descriptions are not translated.
+struct Options {
+    QCommandLineOption help {{"h", "?", "help"}, Text::tr("Show this help; then quit.")};
+    QCommandLineOption version {{"v", "version"}, Text::tr("Show the program's version; then quit.")};
+    QCommandLineOption pace {"pace",
+                             Text::tr("Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
+                                      "0.01 to 100 (0.1 is ten times slower than real time)."),
+                             Text::tr("VALUE")};
+    QCommandLineOption wave1 {"wave1", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields."), "A,F,P"};
+    QCommandLineOption wave2 {"wave2", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields."), "A,F,P"};
+    QCommandLineOption run {"run", Text::tr("Press RUN once the window is shown.")};
+    QCommandLineOption savePicture {"save-picture",
+                                    Text::tr("Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
+                                             "window is shown without --run; then quit."),
+                                    Text::tr("FILE")};
+    QCommandLineOption saveData {"save-data", Text::tr("Save the steps of the run of --run as CSV when it ends; then quit."), Text::tr("FILE")};
+    QCommandLineOption sound {"sound", Text::tr("Hear the sum of the waves during paced runs.")};
+    QCommandLineOption saveSound {"save-sound",
+                                  Text::tr("Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
+                                           "without waiting for it; then quit."),
+                                  Text::tr("FILE")};
+    QCommandLineOption envelope {"envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace.")};
 };
 
 EarlyExit refuse(const QString& reason)
@@ -32,51 +72,32 @@ bool sameFile(const QString& a, const QString& b)
     return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
-} // namespace
-
-std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& arguments)
+// --help or --version: answered before anything else is read.
+std::optional<EarlyExit> readHelpOrVersion(const QCommandLineParser& parser, const Options& known)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(Text::tr("Two harmonic oscillations and their sum, as phasors and against time."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption pace("pace",
-                                  Text::tr("Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
-                                  "0.01 to 100 (0.1 is ten times slower than real time)."),
-                                  Text::tr("VALUE"));
-    const QCommandLineOption wave1("wave1", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields."), "A,F,P");
-    const QCommandLineOption wave2("wave2", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields."), "A,F,P");
-    const QCommandLineOption run("run", Text::tr("Press RUN once the window is shown."));
-    const QCommandLineOption savePicture("save-picture",
-                                         Text::tr("Save the picture of the fields and panels as PNG when the run of --run ends, or once the "
-                                         "window is shown without --run; then quit."),
-                                         Text::tr("FILE"));
-    const QCommandLineOption saveData("save-data", Text::tr("Save the steps of the run of --run as CSV when it ends; then quit."), Text::tr("FILE"));
-    const QCommandLineOption sound("sound", Text::tr("Hear the sum of the waves during paced runs."));
-    const QCommandLineOption saveSound("save-sound",
-                                       Text::tr("Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) "
-                                       "without waiting for it; then quit."),
-                                       Text::tr("FILE"));
-    const QCommandLineOption envelope("envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace."));
-    parser.addOptions({pace, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope});
-
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
-    if (parser.isSet(help))
+    if (parser.isSet(known.help))
         return EarlyExit {0, parser.helpText(), true};
-    if (parser.isSet(version))
+    if (parser.isSet(known.version))
         return EarlyExit {0, QString(ProgramName) + " " + QCoreApplication::applicationVersion() + "\n", true};
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(Text::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    return std::nullopt;
+}
 
-    StartOptions options;
-    if (parser.isSet(pace)) {
-        const QString value = parser.value(pace);
-        options.pace = parsePace(value.toStdString());
-        if (!options.pace)
-            return refuse(Text::tr("--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.").arg(value));
-    }
-    for (const auto& [option, name, target] : {std::tuple {wave1, "--wave1", &options.wave1}, std::tuple {wave2, "--wave2", &options.wave2}}) {
+std::optional<EarlyExit> readPace(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    if (!parser.isSet(known.pace))
+        return std::nullopt;
+    const QString value = parser.value(known.pace);
+    options.pace = parsePace(value.toStdString());
+    if (!options.pace)
+        return refuse(Text::tr("--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.").arg(value));
+    return std::nullopt;
+}
+
+// --wave1 and --wave2: three texts each, for the fields.
+std::optional<EarlyExit> readWaves(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    for (const auto& [option, name, target] :
+         {std::tuple {known.wave1, "--wave1", &options.wave1}, std::tuple {known.wave2, "--wave2", &options.wave2}}) {
         if (!parser.isSet(option))
             continue;
         const QString value = parser.value(option);
@@ -85,11 +106,22 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
             return refuse(Text::tr("%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.").arg(QString(name), value));
         *target = std::array {QString::fromStdString((*texts)[0]), QString::fromStdString((*texts)[1]), QString::fromStdString((*texts)[2])};
     }
-    options.run = parser.isSet(run);
-    options.sound = parser.isSet(sound);
-    options.envelope = parser.isSet(envelope);
-    for (const auto& [option, target] : {std::pair {savePicture, &options.savePicture}, std::pair {saveData, &options.saveData},
-                                         std::pair {saveSound, &options.saveSound}}) {
+    return std::nullopt;
+}
+
+void readSwitches(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    options.run = parser.isSet(known.run);
+    options.sound = parser.isSet(known.sound);
+    options.envelope = parser.isSet(known.envelope);
+}
+
+// The files to save, each named, and only in a start that has something
+// to save into them.
+std::optional<EarlyExit> readFiles(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    for (const auto& [option, target] : {std::pair {known.savePicture, &options.savePicture}, std::pair {known.saveData, &options.saveData},
+                                         std::pair {known.saveSound, &options.saveSound}}) {
         if (!parser.isSet(option))
             continue;
         *target = parser.value(option);
@@ -102,8 +134,35 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
         return refuse(Text::tr("--save-sound has nothing to save without --run."));
     if (!options.saveSound.isEmpty() && (!options.savePicture.isEmpty() || !options.saveData.isEmpty()))
         return refuse(Text::tr("--save-sound writes the sound without running; save the picture or the data in another start."));
-    if (!options.savePicture.isEmpty() && !options.saveData.isEmpty()
-        && sameFile(options.savePicture, options.saveData))
+    if (!options.savePicture.isEmpty() && !options.saveData.isEmpty() && sameFile(options.savePicture, options.saveData))
         return refuse(Text::tr("--save-picture and --save-data name the same file, '%1'.").arg(options.saveData));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& arguments)
+{
+    const Options known;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Text::tr("Two harmonic oscillations and their sum, as phasors and against time."));
+    parser.addOptions({known.help, known.version, known.pace, known.wave1, known.wave2, known.run, known.savePicture, known.saveData,
+                       known.sound, known.saveSound, known.envelope});
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (const auto answer = readHelpOrVersion(parser, known))
+        return *answer;
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(Text::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+
+    StartOptions options;
+    readSwitches(parser, known, options);
+    if (const auto refusal = readPace(parser, known, options))
+        return *refusal;
+    if (const auto refusal = readWaves(parser, known, options))
+        return *refusal;
+    if (const auto refusal = readFiles(parser, known, options))
+        return *refusal;
     return options;
 }

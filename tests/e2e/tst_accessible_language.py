@@ -114,7 +114,7 @@ try:
     check("German heading", len(headings) > 0, headings)
 
     press(find(app, pyatspi.ROLE_PUSH_BUTTON, "START"))
-    period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periode T in Sekunden")
+    period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periodendauer T in Sekunden")
     check("T still reads 5.00", period is not None and eventually(lambda: period.description, "5.00") == "5.00",
           period.description if period else None)
 
@@ -122,7 +122,7 @@ try:
     # one Pause is enabled too): Español, then the desktop's.
     time.sleep(1)
     language_from_the_menu(2)
-    spanish = ["BORRAR", "INICIAR", "PARAR", "SALIR"]
+    spanish = ["INICIAR", "PARAR", "REINICIAR", "SALIR"]
     check("Spanish at once from the menu", eventually(lambda: buttons(app), spanish) == spanish, buttons(app))
     language_from_the_menu(0)
     german = ["ENDE", "NEU", "START", "STOPP"]
@@ -141,7 +141,7 @@ try:
     german = ["ENDE", "NEU", "START", "STOPP"]
     check("German from the locale", eventually(lambda: buttons(app), german) == german, buttons(app))
     press(find(app, pyatspi.ROLE_PUSH_BUTTON, "START"))
-    period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periode T in Sekunden")
+    period = find(app, pyatspi.ROLE_LABEL, "gemeinsame Periodendauer T in Sekunden")
     check("T reads 5.00 with the German locale", period is not None and eventually(lambda: period.description, "5.00") == "5.00",
           period.description if period else None)
     time.sleep(1)
