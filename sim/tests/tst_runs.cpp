@@ -220,7 +220,11 @@ void pauseAndContinue()
     runs.pauseOrContinue();
     EXPECT(!runs.holding() && !runs.paused());
     const Time continued = driver.now;
-    driver.go(100);
+    driver.go(1);
+    // Its clock starts anew: the next step comes a step's time later at
+    // the earliest (after the frame shown before it sleeps).
+    EXPECT(driver.drawnAt.back() - continued >= 1ms);
+    driver.go(99);
     // The 5 s held are not made up: a hundred steps take a tenth of a second.
     EXPECT(driver.now - continued >= 99ms && driver.now - continued < 120ms);
     EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
