@@ -16,10 +16,9 @@
 
 Commands::Commands(QWidget& window) : QObject(&window), window_(window)
 {
-    menu_ = new QMenu(&window);
-    menu_->setToolTipsVisible(true);
-    connect(menu_, &QMenu::aboutToShow, this, &Commands::menuOpening);
-
+    // The commands and their keys are there from the start; the menu that
+    // offers them is made when it is first wanted, which a start need not
+    // wait for.
     run_ = addCommand(Qt::Key_F5, &Commands::runAsked);
     stop_ = addCommand(Qt::Key_Escape, &Commands::stopAsked);
     reset_ = addCommand(Qt::CTRL | Qt::Key_R, &Commands::resetAsked);
@@ -27,13 +26,11 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     // Step forward repeats.
     pause_ = addKeyedItem(Qt::ALT | Qt::Key_K, &Commands::pauseAsked);
     step_ = addKeyedItem(Qt::ALT | Qt::Key_L, &Commands::stepAsked);
-    menu_->addSeparator();
 
     paces_ = new QActionGroup(this);
     paces_->setExclusive(true);
     for (const double pace : {AsFastAsPossible, RealTime, SlowMotionX4, SlowMotionX10})
-        menu_->addAction(addPace(pace));
-    afterPaces_ = menu_->addSeparator();
+        addPace(pace);
 
     sound_ = new QAction(this);
     sound_->setShortcut(Qt::CTRL | Qt::Key_M);
@@ -41,22 +38,16 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     closeMenuOn(sound_);
     connect(sound_, &QAction::triggered, this, &Commands::soundChosen);
     window_.addAction(sound_);
-    menu_->addAction(sound_);
 
     envelope_ = new QAction(this);
     envelope_->setCheckable(true);
     closeMenuOn(envelope_);
     connect(envelope_, &QAction::triggered, this, &Commands::envelopeChosen);
-    menu_->addAction(envelope_);
-    addExamples();
-    addLanguages();
-    menu_->addSeparator();
 
     savePicture_ = addCommand(QKeySequence::Save, &Commands::savePictureAsked);
     saveData_ = addCommand(Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Commands::saveDataAsked);
     // Nothing to save before the first run.
     saveData_->setEnabled(false);
-    menu_->addSeparator();
     quit_ = addCommand(Qt::CTRL | Qt::Key_Q, &Commands::quitAsked);
 
     // The menu from the keyboard, by either of the usual keys.
@@ -70,6 +61,33 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     retranslate();
     showRun(false, false);
     window_.installEventFilter(this);
+}
+
+QMenu* Commands::menu()
+{
+    if (!menu_)
+        buildMenu();
+    return menu_;
+}
+
+void Commands::buildMenu()
+{
+    menu_ = new QMenu(&window_);
+    menu_->setToolTipsVisible(true);
+    connect(menu_, &QMenu::aboutToShow, this, &Commands::menuOpening);
+    menu_->addActions({run_, stop_, reset_, pause_, step_});
+    menu_->addSeparator();
+    menu_->addActions(paces_->actions());
+    afterPaces_ = menu_->addSeparator();
+    menu_->addActions({sound_, envelope_});
+    addExamples();
+    addLanguages();
+    menu_->addSeparator();
+    menu_->addActions({savePicture_, saveData_});
+    menu_->addSeparator();
+    menu_->addAction(quit_);
+    retranslateMenu();
+    showLanguage(languageChoice_);
 }
 
 bool Commands::eventFilter(QObject* watched, QEvent* event)
@@ -92,6 +110,15 @@ void Commands::retranslate()
         choice->setText(paceName(choice->data().toDouble()));
     envelope_->setText(tr("Envelope"));
     envelope_->setToolTip(tr("The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"));
+    savePicture_->setText(tr("Save picture…"));
+    saveData_->setText(tr("Save data…"));
+    quit_->setText(tr("Quit"));
+    if (menu_)
+        retranslateMenu();
+}
+
+void Commands::retranslateMenu()
+{
     examples_->setTitle(tr("Examples"));
     const auto list = examples();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -101,9 +128,6 @@ void Commands::retranslate()
     }
     languages_->setTitle(tr("Language"));
     systemLanguage_->setText(tr("As the desktop"));
-    savePicture_->setText(tr("Save picture…"));
-    saveData_->setText(tr("Save data…"));
-    quit_->setText(tr("Quit"));
 }
 
 QString Commands::paceName(double pace)
@@ -128,7 +152,6 @@ QAction* Commands::addCommand(const QKeySequence& key, void (Commands::*asked)()
     // Shortcuts work wherever the focus is in the window; none of these
     // keys means anything to a text field, so typing is never taken.
     window_.addAction(action);
-    menu_->addAction(action);
     return action;
 }
 
@@ -143,7 +166,6 @@ QAction* Commands::addKeyedItem(const QKeySequence& key, void (Commands::*asked)
     item->setShortcutContext(Qt::WidgetShortcut);
     closeMenuOn(item);
     connect(item, &QAction::triggered, this, asked);
-    menu_->addAction(item);
 
     auto* windowKey = new QAction(this);
     windowKey->setShortcut(key);
@@ -207,14 +229,14 @@ void Commands::closeMenuOn(QAction* action)
     // is only triggered, which would leave the menu open with the keyboard.
     // Connected first, so the menu is closed before the command runs.
     connect(action, &QAction::triggered, this, [this] {
-        if (menu_->isVisible())
+        if (menu_ && menu_->isVisible())
             menu_->hide();
     });
 }
 
 void Commands::popUp(QPoint global)
 {
-    menu_->popup(global);
+    menu()->popup(global);
 }
 
 void Commands::showPace(double pace)
@@ -225,7 +247,8 @@ void Commands::showPace(double pace)
             match = choice;
     if (!match) {
         match = addPace(pace);
-        menu_->insertAction(afterPaces_, match);
+        if (menu_)
+            menu_->insertAction(afterPaces_, match);
     }
     match->setChecked(true);
 }
@@ -263,6 +286,9 @@ void Commands::showEnvelope(bool on)
 
 void Commands::showLanguage(const QString& choice)
 {
+    languageChoice_ = choice;
+    if (!languages_)
+        return;
     for (QAction* item : languages_->actions())
         if (!item->isSeparator() && item->data().toString() == choice)
             item->setChecked(true);

@@ -21,7 +21,8 @@ public:
     // The shortcuts act wherever the focus is in window.
     explicit Commands(QWidget& window);
 
-    QMenu* menu() const { return menu_; }
+    // The context menu, made the first time it is asked for.
+    QMenu* menu();
     // Opens the menu at a point of the screen. It is not modal: a run goes
     // on while it is open.
     void popUp(QPoint global);
@@ -68,6 +69,8 @@ protected:
 private:
     // Every fixed text in the language now spoken.
     void retranslate();
+    void buildMenu();
+    void retranslateMenu();
     QAction* addCommand(const QKeySequence& key, void (Commands::*asked)());
     // A menu item whose key acts only while it is enabled, yet is never
     // typed into a field.
@@ -96,4 +99,6 @@ private:
     QMenu* examples_ = nullptr;
     QMenu* languages_ = nullptr;
     QAction* systemLanguage_ = nullptr;
+    // The language whose item is checked once the menu is made.
+    QString languageChoice_;
 };
