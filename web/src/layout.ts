@@ -64,9 +64,23 @@ export function fitTo(viewportWidth: number, viewportHeight: number, ratio: numb
   const scale = Math.min(viewportWidth / width, viewportHeight / height);
   // Centred across, a third of the way down, as the window places Frame2;
   // on whole device pixels.
-  const left = Math.round(((viewportWidth - width * scale) / 2) * ratio) / ratio;
-  const top = Math.round(((viewportHeight - height * scale) / 3) * ratio) / ratio;
+  const g = grid(ratio);
+  const left = (Math.round(((viewportWidth - width * scale) / 2) * ratio / g) * g) / ratio;
+  const top = (Math.round(((viewportHeight - height * scale) / 3) * ratio / g) * g) / ratio;
   return { scale, ratio, left, top };
+}
+
+// The device pixels a box's edges are placed on: every pixel, or at a
+// whole pixel ratio every whole CSS pixel, which a browser draws without
+// snapping a canvas to another size.
+export function grid(ratio: number): number {
+  return Number.isInteger(ratio) ? ratio : 1;
+}
+
+// A length in the design's pixels, in device pixels on the grid, at least one step.
+export function devicePixels(fit: Fit, designPixels: number): number {
+  const g = grid(fit.ratio);
+  return Math.max(g, Math.round((designPixels * fit.scale * fit.ratio) / g) * g);
 }
 
 // Frame2's left edge in the design's pixels: centred in Form1 from the
@@ -80,11 +94,11 @@ export interface CssBox { left: number; top: number; width: number; height: numb
 
 export function snap(fit: Fit, left: number, top: number, width: number, height: number): CssBox {
   const unit = fit.scale * fit.ratio;
-  const l = Math.round(left * unit);
-  const t = Math.round(top * unit);
-  const r = Math.round((left + width) * unit);
-  const b = Math.round((top + height) * unit);
-  return { left: l / fit.ratio, top: t / fit.ratio, width: (r - l) / fit.ratio, height: (b - t) / fit.ratio };
+  // Sizes are rounded on their own, so that equal boxes stay equal (a square
+  // panel square) wherever they lie.
+  const g = grid(fit.ratio);
+  const on = (length: number) => (Math.round((length * unit) / g) * g) / fit.ratio;
+  return { left: on(left), top: on(top), width: on(width), height: on(height) };
 }
 
 export function pixels(twips: number): number {

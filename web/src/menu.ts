@@ -154,7 +154,10 @@ export class Menu {
     this.open.push(menu);
     // Kept inside the viewport.
     const r = menu.getBoundingClientRect();
-    const left = Math.max(0, Math.min(x, window.innerWidth - r.width));
+    // A submenu without room on the right opens on the left of its menu.
+    const parent = opener?.parentElement?.getBoundingClientRect();
+    const wanted = parent && x + r.width > window.innerWidth ? parent.left - r.width : x;
+    const left = Math.max(0, Math.min(wanted, window.innerWidth - r.width));
     const top = Math.max(0, Math.min(y, window.innerHeight - r.height));
     menu.style.left = `${left}px`;
     menu.style.top = `${top}px`;

@@ -2,7 +2,7 @@
 // resolution, one above it for the marker, and the labels inside. The core
 // draws; a panel only copies what changed and places the disc.
 import type { Page } from 'korvandel-core';
-import { Fit, PanelBorder, Pictures, TwipsPerPixel, pixels, place, snap } from './layout';
+import { Fit, PanelBorder, Pictures, TwipsPerPixel, devicePixels, pixels, place, snap } from './layout';
 
 export const PanelNames = ['Picture1', 'Picture2', 'Picture3', 'Picture4', 'Picture5', 'Picture6'];
 
@@ -48,7 +48,7 @@ export class Panel {
     const outer = snap(fit, frameLeft + pixels(box.left), frameTop + pixels(box.top), pixels(box.width), pixels(box.height));
     place(this.element, outer);
     const unit = fit.scale * fit.ratio;
-    const border = Math.max(1, Math.round(PanelBorder * unit));
+    const border = devicePixels(fit, PanelBorder);
     const columns = Math.round(outer.width * fit.ratio) - 2 * border;
     const rows = Math.round(outer.height * fit.ratio) - 2 * border;
     this.element.style.borderWidth = `${border / fit.ratio}px`;
