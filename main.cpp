@@ -63,7 +63,7 @@ bool needsNoDisplay(int argc, char* argv[])
         if (isOption(argv[i], {"-platform", "--platform"}) || std::strncmp(argv[i], "-platform=", 10) == 0
             || std::strncmp(argv[i], "--platform=", 11) == 0)
             return false;
-        onlyText = onlyText || isOption(argv[i], {"-h", "--help", "-?", "--help-all", "-v", "--version"});
+        onlyText = onlyText || isOption(argv[i], {"-h", "--help", "-?", "-v", "--version"});
     }
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return false;
@@ -132,6 +132,7 @@ int main(int argc, char* argv[])
     options.language = choices.language;
     options.sound = options.sound || choices.sound;
     options.envelope = options.envelope || choices.envelope;
+    options.zoom = options.zoom.value_or(choices.zoom);
     const double pace = options.pace.value_or(choices.pace);
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
         tellStandardError(QCoreApplication::translate("StartOptions", "--save-sound needs a pace (--pace): a run as fast as possible makes no sound."));
