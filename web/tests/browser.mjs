@@ -56,7 +56,7 @@ export async function openPage(options = {}) {
   if (options.clock) await page.clock.install({ time: 0 });
   await page.goto(pageUrl + (options.query ?? ''));
   // The clock stands still but for runFor(), so a test says how much time passes.
-  if (options.clock) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
+  if (options.clock) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5000);
   await page.waitForSelector('body[data-ready]');
   return { page, context, requests, errors, close: () => context.close() };
 }
