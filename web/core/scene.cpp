@@ -27,6 +27,9 @@ const UserCoordinates& coordinatesOf(int panel)
 
 Scene::Scene()
 {
+    // Room for a run and a RESET's worth of steps, taken once, so that a
+    // run's first steps do not wait for the memory to grow.
+    drawn_.reserve(2 * StepsPerRun);
     for (int panel = 0; panel < Panels; ++panel) {
         designWidth_[std::size_t(panel)] = 1;
         designHeight_[std::size_t(panel)] = 1;

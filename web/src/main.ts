@@ -145,6 +145,8 @@ class Form1 {
     this.layout();
     this.Command1.focus();
     document.body.dataset.ready = 'true';
+    // For the bench: when the window was first painted.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-painted'), 0));
     if (start.run) requestAnimationFrame(() => this.Command1_Click());
   }
 
@@ -277,6 +279,7 @@ class Form1 {
       return;
     }
     this.hideRefusal();
+    performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
     this.Command2.focus();
     this.showPeriod();
@@ -361,9 +364,9 @@ class Form1 {
     const result = this.page.advance(performance.now(), FrameBudgetMillis);
     this.showFrame();
     if (result.runsEnded > 0) this.fields[0].focus();
+    if (result.runsEnded > 0 && !this.page.running()) requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-run-shown'), 0));
     this.hearing.follow(this.page);
-    document.body.dataset.running = String(this.page.running());
-    document.body.dataset.paused = String(this.page.paused());
+    this.showState();
     if (result.wakeAt === 0) {
       this.askFrame();
     } else if (result.wakeAt > 0) {
@@ -371,6 +374,15 @@ class Form1 {
       if (wait < 20) this.askFrame();
       else this.timer = window.setTimeout(() => this.askFrame(), wait - 10);
     }
+  }
+
+  // Whether a run goes on and is paused, for the tests; written only when
+  // it changes, as a change of the body's attributes asks for a new style.
+  private showState(): void {
+    const running = String(this.page.running());
+    const paused = String(this.page.paused());
+    if (document.body.dataset.running !== running) document.body.dataset.running = running;
+    if (document.body.dataset.paused !== paused) document.body.dataset.paused = paused;
   }
 
   private showFrame(): void {

@@ -1,6 +1,7 @@
-// The six panels: a canvas holding the core's raster at the device's
-// resolution, one above it for the marker, and the labels inside. The core
-// draws; a panel only copies what changed and places the disc.
+// The six panels: a canvas showing the core's raster at the device's
+// resolution with the marker's disc over it, and the labels inside. The
+// core draws; a panel only copies what changed, and what the disc covered
+// when it moves, then paints the disc.
 import type { Page } from 'korvandel-core';
 import { Fit, PanelBorder, Pictures, TwipsPerPixel, devicePixels, pixels, place, snap } from './layout';
 
@@ -10,13 +11,12 @@ export class Panel {
   readonly element: HTMLDivElement;
   readonly interior: HTMLDivElement;
   readonly raster: HTMLCanvasElement;
-  readonly overlay: HTMLCanvasElement;
   readonly description: HTMLDivElement;
   // The labels inside, each with its position in device pixels of the raster.
   readonly labels: { element: HTMLElement; at: () => { x: number; y: number } }[] = [];
-  private rasterContext: CanvasRenderingContext2D;
-  private overlayContext: CanvasRenderingContext2D;
+  private context: CanvasRenderingContext2D;
   private disc: { left: number; top: number; side: number } | null = null;
+  private image: ImageData | null = null;
   ratio = 1;
 
   constructor(readonly index: number, parent: HTMLElement) {
@@ -32,13 +32,10 @@ export class Panel {
     this.interior.className = 'interior';
     this.raster = document.createElement('canvas');
     this.raster.className = 'raster';
-    this.overlay = document.createElement('canvas');
-    this.overlay.className = 'overlay';
-    this.interior.append(this.raster, this.overlay);
+    this.interior.append(this.raster);
     this.element.append(this.interior, this.description);
     parent.append(this.element);
-    this.rasterContext = this.raster.getContext('2d', { alpha: false })!;
-    this.overlayContext = this.overlay.getContext('2d')!;
+    this.context = this.raster.getContext('2d', { alpha: false })!;
   }
 
   // Places the panel at fit, its interior on whole device pixels, and has
@@ -54,12 +51,10 @@ export class Panel {
     this.element.style.borderWidth = `${border / fit.ratio}px`;
     this.interior.style.width = `${columns / fit.ratio}px`;
     this.interior.style.height = `${rows / fit.ratio}px`;
-    for (const canvas of [this.raster, this.overlay]) {
-      canvas.width = columns;
-      canvas.height = rows;
-      canvas.style.width = `${columns / fit.ratio}px`;
-      canvas.style.height = `${rows / fit.ratio}px`;
-    }
+    this.raster.width = columns;
+    this.raster.height = rows;
+    this.raster.style.width = `${columns / fit.ratio}px`;
+    this.raster.style.height = `${rows / fit.ratio}px`;
     this.ratio = fit.ratio;
     const designWidth = pixels(box.width) - 2 * PanelBorder;
     const designHeight = pixels(box.height) - 2 * PanelBorder;
@@ -67,7 +62,7 @@ export class Panel {
     const pen = Math.max(1, Math.round(unit));
     page.resizePanel(this.index, columns, rows, pen, designWidth, designHeight);
     this.disc = null;
-    this.overlayContext.clearRect(0, 0, columns, rows);
+    this.image = null;
     this.placeLabels();
   }
 
@@ -79,30 +74,26 @@ export class Panel {
     }
   }
 
-  // Copies what the core drew since the last call.
+  // Copies what the core drew since the last call, and where the disc was
+  // and is, then paints the disc.
   show(page: Page): void {
     const area = page.takeChanged(this.index);
-    if (area.width > 0 && area.height > 0) {
-      const view = page.pixels(this.index);
-      const image = new ImageData(new Uint8ClampedArray(view.buffer as ArrayBuffer, view.byteOffset, view.length), this.raster.width, this.raster.height);
-      this.rasterContext.putImageData(image, 0, 0, area.left, area.top, area.width, area.height);
-    }
-    this.showMarker(page);
-  }
-
-  private showMarker(page: Page): void {
     const disc = page.marker(this.index);
-    if (this.disc && this.disc.left === disc.left && this.disc.top === disc.top && this.disc.side === disc.side) return;
-    const context = this.overlayContext;
-    if (this.disc) {
-      const d = this.disc;
-      context.clearRect(Math.floor(d.left) - 2, Math.floor(d.top) - 2, Math.ceil(d.side) + 4, Math.ceil(d.side) + 4);
-    }
+    const moved = !this.disc || this.disc.left !== disc.left || this.disc.top !== disc.top || this.disc.side !== disc.side;
+    if (area.width <= 0 && !moved) return;
+    // A view into the core's memory, made anew when that memory has grown.
+    const view = page.pixels(this.index);
+    if (!this.image || this.image.data.buffer !== view.buffer || this.image.data.byteOffset !== view.byteOffset)
+      this.image = new ImageData(new Uint8ClampedArray(view.buffer as ArrayBuffer, view.byteOffset, view.length), this.raster.width, this.raster.height);
+    if (area.width > 0) this.context.putImageData(this.image, 0, 0, area.left, area.top, area.width, area.height);
+    const covered = (d: { left: number; top: number; side: number }) => [Math.floor(d.left) - 2, Math.floor(d.top) - 2, Math.ceil(d.side) + 4, Math.ceil(d.side) + 4] as const;
+    if (this.disc) this.context.putImageData(this.image, 0, 0, ...covered(this.disc));
     this.disc = { left: disc.left, top: disc.top, side: disc.side };
     if (!Number.isFinite(disc.left) || !Number.isFinite(disc.top)) return;
-    if (disc.left > this.overlay.width + disc.side || disc.top > this.overlay.height + disc.side || disc.left < -2 * disc.side || disc.top < -2 * disc.side) return;
+    if (area.width > 0) this.context.putImageData(this.image, 0, 0, ...covered(disc));
     // A red disc with a black rim one device pixel wide.
     const radius = disc.side / 2;
+    const context = this.context;
     context.beginPath();
     context.ellipse(disc.left + radius, disc.top + radius, radius - 0.5, radius - 0.5, 0, 0, 2 * Math.PI);
     context.fillStyle = 'rgb(255, 0, 0)';

@@ -2,7 +2,7 @@
 // every network request refused and remembered, so a test can assert that
 // none was attempted.
 import { chromium } from 'playwright-core';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import path from 'node:path';
 
@@ -11,6 +11,12 @@ export const pagePath = path.join(root, 'build/web/korvandel.html');
 export const pageUrl = pathToFileURL(pagePath).href;
 // The desktop program, for comparison files; tests that need it skip without it.
 export const desktop = process.env.KORVANDEL_DESKTOP && existsSync(process.env.KORVANDEL_DESKTOP) ? process.env.KORVANDEL_DESKTOP : null;
+
+// The program's translations as the page was built with them.
+export function translated(language, context, source) {
+  const texts = JSON.parse(readFileSync(path.join(root, 'build/web/gen/texts.json'), 'utf8'));
+  return texts.texts[language]?.[`${context}\u0004${source}`] ?? source;
+}
 
 let shared = null;
 

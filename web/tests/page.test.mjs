@@ -4,7 +4,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { statSync } from 'node:fs';
-import { closeBrowser, openPage, pagePath, runToEnd, state } from './browser.mjs';
+import { closeBrowser, openPage, pagePath, runToEnd, state, translated } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 after(closeBrowser);
@@ -29,7 +29,7 @@ test('the URL\'s query prepares a lesson; a bad value is ignored with one line s
   await page.waitForFunction(() => document.body.dataset.running === 'false', null, { timeout: 20000 });
   assert.deepEqual(await page.$$eval('input', (f) => f.map((e) => e.value)), ['5', '2.0', '0', '5', '2.2', '0']);
   assert.equal(await page.textContent('#Label8'), '5.00');
-  assert.equal(await page.textContent('#Command1'), 'START');
+  assert.equal(await page.textContent('#Command1'), translated('de', 'WindowTexts', 'RUN'));
   assert.equal(await page.isVisible('#message'), false);
   // The envelope is drawn in blue behind the sum.
   const blue = await page.evaluate(() => {
@@ -132,14 +132,16 @@ test('each language\'s captions fit their controls; the browser\'s language come
 
 test('a chosen language is remembered over the browser\'s', async () => {
   const { page, close } = await openPage({ locale: 'fr-FR' });
-  assert.equal(await page.textContent('#Command3'), 'QUITTER');
+  assert.equal(await page.textContent('#Command3'), translated('fr', 'WindowTexts', 'QUIT'));
   await page.mouse.click(785, 300, { button: 'right' });
-  await page.click('[role=menuitem][data-text="Langue"]');
+  await page.click(`[role=menuitem][data-text="${translated('fr', 'Commands', 'Language')}"]`);
   await page.click('[role=menuitemradio][data-text="Deutsch"]');
-  assert.equal(await page.textContent('#Command3'), 'ENDE');
+  const german = translated('de', 'WindowTexts', 'QUIT');
+  assert.notEqual(german, 'QUIT');
+  assert.equal(await page.textContent('#Command3'), german);
   await page.reload();
   await page.waitForSelector('body[data-ready]');
-  assert.equal(await page.textContent('#Command3'), 'ENDE');
+  assert.equal(await page.textContent('#Command3'), german);
   await close();
 });
 

@@ -1,0 +1,85 @@
+// Figures of the web edition, for the README's table: the file's size, the
+// time from opening it to the first painted window, a default run from the
+// RUN click until its end is on the screen, and the processor time of the
+// browser's renderer during a paced real-time run (ten seconds).
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { pageUrl, pagePath } from './tests/browser.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
+
+// Processor time (ms) of the browser's processes of a kind, by their command line.
+function cpuOf(kind) {
+  let total = 0;
+  for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!command.includes('chromium') || !command.includes('korvandel-bench')) continue;
+      if (kind && !command.includes(`--type=${kind}`)) continue;
+      const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      total += ((Number(fields[11]) + Number(fields[12])) * 1000) / ticks;
+    } catch {
+      // The process ended meanwhile.
+    }
+  }
+  return total;
+}
+
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--user-agent=korvandel-bench'] });
+const rows = [];
+rows.push(['Web page: one file, korvandel.html', `${(statSync(pagePath).size / 1024).toFixed(0)} KiB`]);
+
+async function fresh(query = '') {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+  const page = await context.newPage();
+  await page.goto(pageUrl + query);
+  await page.waitForFunction(() => performance.getEntriesByName('korvandel-painted').length > 0);
+  return { context, page };
+}
+
+const starts = [];
+for (let i = 0; i < 8; ++i) {
+  const { context, page } = await fresh();
+  starts.push(await page.evaluate(() => performance.getEntriesByName('korvandel-painted')[0].startTime));
+  await context.close();
+}
+rows.push(['Web page: opening the file to the first painted window (median of 8)', `${median(starts).toFixed(0)} ms`]);
+
+const runs = [];
+for (let i = 0; i < 5; ++i) {
+  const { context, page } = await fresh();
+  await page.click('#Command1');
+  await page.waitForFunction(() => performance.getEntriesByName('korvandel-run-shown').length > 0, null, { timeout: 20000 });
+  runs.push(await page.evaluate(() => performance.getEntriesByName('korvandel-run-shown')[0].startTime - performance.getEntriesByName('korvandel-run')[0].startTime));
+  await context.close();
+}
+rows.push(['Web page: default run, RUN click to its end on the screen (median of 5)', `${median(runs).toFixed(0)} ms`]);
+
+{
+  const { context, page } = await fresh('?pace=realtime');
+  await page.waitForTimeout(1000);
+  const idleRenderer = cpuOf('renderer');
+  const idleAll = cpuOf('');
+  await page.waitForTimeout(10000);
+  const idle = [cpuOf('renderer') - idleRenderer, cpuOf('') - idleAll];
+  const renderer = cpuOf('renderer');
+  const all = cpuOf('');
+  const frames = await page.evaluate(() => new Promise((resolve) => {
+    let count = 0;
+    const tick = () => { if (document.body.dataset.running === 'false' && count > 0) resolve(count); else { ++count; requestAnimationFrame(tick); } };
+    document.querySelector('#Command1').click();
+    requestAnimationFrame(tick);
+  }));
+  const seconds = 10;
+  const used = [cpuOf('renderer') - renderer, cpuOf('') - all];
+  rows.push(['Web page: idle window, over 10 s: CPU of the renderer / of all the browser\'s processes', `${idle[0].toFixed(0)} ms / ${idle[1].toFixed(0)} ms`]);
+  rows.push(['Web page: real-time run (10 s), CPU of the renderer', `${used[0].toFixed(0)} ms (${(used[0] / seconds / 10).toFixed(1)} % of a core)`]);
+  rows.push(['Web page: real-time run (10 s), CPU of all the browser\'s processes', `${used[1].toFixed(0)} ms (${(used[1] / seconds / 10).toFixed(1)} % of a core)`]);
+  rows.push(['Web page: real-time run, animation frames a second', `${(frames / seconds).toFixed(0)}`]);
+  await context.close();
+}
+
+await browser.close();
+for (const [what, figure] of rows) console.log(`| ${what} | ${figure} |`);
