@@ -47,15 +47,23 @@ for (let i = 0; i < 8; ++i) {
 }
 rows.push(['Web page: opening the file to the first painted window (median of 8)', `${median(starts).toFixed(0)} ms`]);
 
-const runs = [];
+// The first run of a fresh page, and the third, once the browser has
+// compiled the core's hot code fully.
+const runs = [[], []];
 for (let i = 0; i < 5; ++i) {
   const { context, page } = await fresh();
-  await page.click('#Command1');
-  await page.waitForFunction(() => performance.getEntriesByName('korvandel-run-shown').length > 0, null, { timeout: 20000 });
-  runs.push(await page.evaluate(() => performance.getEntriesByName('korvandel-run-shown')[0].startTime - performance.getEntriesByName('korvandel-run')[0].startTime));
+  for (let k = 0; k < 3; ++k) {
+    await page.evaluate(() => performance.clearMarks());
+    await page.click('#Command1');
+    await page.waitForFunction(() => performance.getEntriesByName('korvandel-run-shown').length > 0, null, { timeout: 20000 });
+    const ms = await page.evaluate(() => performance.getEntriesByName('korvandel-run-shown')[0].startTime - performance.getEntriesByName('korvandel-run')[0].startTime);
+    if (k === 0) runs[0].push(ms);
+    if (k === 2) runs[1].push(ms);
+  }
   await context.close();
 }
-rows.push(['Web page: default run, RUN click to its end on the screen (median of 5)', `${median(runs).toFixed(0)} ms`]);
+rows.push(['Web page: default run, RUN click to its end on the screen, first run of the page (median of 5)', `${median(runs[0]).toFixed(0)} ms`]);
+rows.push(['Web page: default run, RUN click to its end on the screen, third run (median of 5)', `${median(runs[1]).toFixed(0)} ms`]);
 
 {
   const { context, page } = await fresh('?pace=realtime');
@@ -66,17 +74,21 @@ rows.push(['Web page: default run, RUN click to its end on the screen (median of
   const idle = [cpuOf('renderer') - idleRenderer, cpuOf('') - idleAll];
   const renderer = cpuOf('renderer');
   const all = cpuOf('');
-  const frames = await page.evaluate(() => new Promise((resolve) => {
+  const [frames, seconds] = await page.evaluate(() => new Promise((resolve) => {
     let count = 0;
-    const tick = () => { if (document.body.dataset.running === 'false' && count > 0) resolve(count); else { ++count; requestAnimationFrame(tick); } };
+    const start = performance.now();
+    const tick = () => {
+      if (document.body.dataset.running === 'false' && count > 0) resolve([count, (performance.now() - start) / 1000]);
+      else { ++count; requestAnimationFrame(tick); }
+    };
     document.querySelector('#Command1').click();
     requestAnimationFrame(tick);
   }));
-  const seconds = 10;
   const used = [cpuOf('renderer') - renderer, cpuOf('') - all];
   rows.push(['Web page: idle window, over 10 s: CPU of the renderer / of all the browser\'s processes', `${idle[0].toFixed(0)} ms / ${idle[1].toFixed(0)} ms`]);
-  rows.push(['Web page: real-time run (10 s), CPU of the renderer', `${used[0].toFixed(0)} ms (${(used[0] / seconds / 10).toFixed(1)} % of a core)`]);
-  rows.push(['Web page: real-time run (10 s), CPU of all the browser\'s processes', `${used[1].toFixed(0)} ms (${(used[1] / seconds / 10).toFixed(1)} % of a core)`]);
+  rows.push(['Web page: real-time run, RUN click to its end, wall (ideal 10 s)', `${(seconds * 1000).toFixed(0)} ms`]);
+  rows.push(['Web page: real-time run, CPU of the renderer', `${used[0].toFixed(0)} ms (${(used[0] / seconds / 10).toFixed(1)} % of a core)`]);
+  rows.push(['Web page: real-time run, CPU of all the browser\'s processes', `${used[1].toFixed(0)} ms (${(used[1] / seconds / 10).toFixed(1)} % of a core)`]);
   rows.push(['Web page: real-time run, animation frames a second', `${(frames / seconds).toFixed(0)}`]);
   await context.close();
 }
