@@ -12,7 +12,7 @@ import { Panel } from './panels';
 import { readQuery } from './query';
 import { pictureOf, saveData, savePicture } from './saving';
 import { Hearing } from './sound';
-import { arg, languages, onLanguageChange, remember, rememberedChoice, tr, useLanguage } from './texts';
+import { arg, languages, onLanguageChange, remember, rememberedChoice, rememberedProblem, tr, useLanguage } from './texts';
 
 // A run as fast as possible draws for this long in each frame, then lets
 // the page answer and show what it drew.
@@ -133,6 +133,7 @@ class Form1 {
     const start = readQuery(this.core, location.search);
     this.problems = start.problems;
     if (this.choices.problem() !== '') this.problems.push(this.choices.problem);
+    if (rememberedProblem() !== '') this.problems.push(rememberedProblem);
     start.waves.forEach((texts, wave) => texts?.forEach((text, i) => (this.fields[wave * 3 + i].value = text)));
     this.choices.pace = start.pace ?? this.choices.pace;
     if (!Paces.includes(this.choices.pace)) this.customPace = this.choices.pace;
@@ -299,6 +300,7 @@ class Form1 {
     this.ended = true;
     this.page.quit();
     this.hearing.close();
+    this.showState();
     this.menu.close();
     this.form.inert = true;
     this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
@@ -381,6 +383,8 @@ class Form1 {
   private showState(): void {
     const running = String(this.page.running());
     const paused = String(this.page.paused());
+    const heard = String(this.hearing.playing());
+    if (document.body.dataset.heard !== heard) document.body.dataset.heard = heard;
     if (document.body.dataset.running !== running) document.body.dataset.running = running;
     if (document.body.dataset.paused !== paused) document.body.dataset.paused = paused;
   }

@@ -42,14 +42,25 @@ export function browserLanguage(): string {
   return 'en';
 }
 
-// The remembered choice: a code, or '' for the browser's own.
-export function rememberedChoice(): string {
+function stored(): string {
   try {
-    const value = localStorage.getItem(StorageKey) ?? '';
-    return value === '' || bundled.languages.some((l) => l.code === value) ? value : '';
+    return localStorage.getItem(StorageKey) ?? '';
   } catch {
     return '';
   }
+}
+
+// The remembered choice: a code, or '' for the browser's own.
+export function rememberedChoice(): string {
+  const value = stored();
+  return bundled.languages.some((l) => l.code === value) ? value : '';
+}
+
+// A line saying why the remembered language is not used, or ''.
+export function rememberedProblem(): string {
+  const value = stored();
+  if (value === '' || rememberedChoice() === value) return '';
+  return arg(tr('Settings', '%1 in %2; using the default'), arg(tr('Settings', "the remembered language '%1' is not one of the program's"), value.slice(0, 40)), tr('Page', "the browser's storage"));
 }
 
 export function remember(choice: string): void {

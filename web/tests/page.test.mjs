@@ -212,3 +212,62 @@ for (const ratio of [1, 2]) {
     });
   }
 }
+
+test('sound is heard in a paced run, fades at a pause, comes back on Continue and ends with QUIT', async () => {
+  const { page, errors, close } = await openPage({ query: '?pace=realtime&sound' });
+  await page.click('#Command1');
+  await page.waitForFunction(() => document.body.dataset.heard === 'true', null, { timeout: 5000 });
+  await page.keyboard.press('Alt+K');
+  await page.waitForFunction(() => document.body.dataset.heard === 'false', null, { timeout: 5000 });
+  await page.keyboard.press('Alt+K');
+  await page.waitForFunction(() => document.body.dataset.heard === 'true', null, { timeout: 5000 });
+  // Ctrl+M turns it off for this run and the next.
+  await page.keyboard.press('Control+m');
+  await page.waitForFunction(() => document.body.dataset.heard === 'false', null, { timeout: 5000 });
+  await page.keyboard.press('Control+m');
+  await page.waitForFunction(() => document.body.dataset.heard === 'true', null, { timeout: 5000 });
+  await page.click('#Command3');
+  assert.equal(await page.evaluate(() => document.body.dataset.heard), 'false');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('a remembered choice that makes no sense gives one line and the default', async () => {
+  const { page, context, close } = await openPage();
+  await page.evaluate(() => {
+    localStorage.setItem('korvandel.pace', 'fast');
+    localStorage.setItem('korvandel.language', 'xx');
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  const lines = (await page.textContent('#message')).split('\n');
+  assert.equal(lines.length, 2, lines.join(' | '));
+  assert.match(lines[0], /the remembered pace 'fast' makes no sense/);
+  assert.match(lines[1], /the remembered language 'xx'/);
+  assert.equal(await page.textContent('#Command1'), 'RUN');
+  await page.mouse.click(785, 300, { button: 'right' });
+  assert.equal(await page.getAttribute('[role=menuitemradio][data-text="As fast as possible"]', 'aria-checked'), 'true');
+  assert.ok(context);
+  await close();
+});
+
+test('any query at all leaves a page that starts and runs', async () => {
+  // Random keys and values, with the characters a link may carry.
+  let seed = 7;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const alphabet = ['wave1', 'wave2', 'pace', 'lang', 'run', 'envelope', 'sound', '=', '&', ',', '.', '-', 'e', '9', '0', '%20', '%00', '%E2%80%94', 'max', 'nan', 'inf', '1e39', '€', '<b>', '"'];
+  const { page, errors, close } = await openPage();
+  for (let i = 0; i < 25; ++i) {
+    let query = '?';
+    const length = 1 + Math.floor(random() * 12);
+    for (let k = 0; k < length; ++k) query += alphabet[Math.floor(random() * alphabet.length)];
+    await page.goto(`${page.url().split('?')[0]}${query}`);
+    await page.waitForSelector('body[data-ready]');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('input').length), 6, query);
+  }
+  await page.goto(page.url().split('?')[0]);
+  await page.waitForSelector('body[data-ready]');
+  await runToEnd(page);
+  assert.deepEqual(errors, []);
+  await close();
+});
