@@ -8,14 +8,14 @@
 #include "sim/mapping.h"
 #include "sim/pace.h"
 #include "sim/period.h"
-#include "sim/record.h"
-#include "sim/step.h"
+#include "sim/runs.h"
 #include "window/choices.h"
 #include "window/commands.h"
 #include "window/hearing.h"
 #include "window/readouts.h"
 #include "window/runclock.h"
 #include "window/runpause.h"
+#include "window/runstate.h"
 #include "window/screenfit.h"
 #include "window/windowtexts.h"
 #include "window/worksheet.h"
@@ -60,16 +60,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                      {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
                                      {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
-    clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
-                          [this] { return Ending || StopFlag == -1 || pause_->asked(); });
-    pause_ = new RunPause(*commands_, [this] { return Ending || StopFlag == -1; }, [this] { clock_->wake(); }, this);
-    hearing_ = new Hearing([this] { return Waves; }, this);
-    new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6},
-                             {[this] { return Waves; }, [this] { return markersAt_; }}, this);
-    choices_ = new Choices(*clock_, *hearing_, *commands_, this);
-    worksheet_ = new Worksheet(*commands_,
-                               {Frame2, [this] { return readWaves(); }, [this] { return clock_->pace(); }, [this] { return Ending; }},
-                               this);
+    state_ = new RunState(this);
+    clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
+    pause_ = new RunPause(*commands_, *state_, this);
+    hearing_ = new Hearing(*state_, this);
+    new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
+    choices_ = new Choices(*state_, *hearing_, *commands_, this);
+    worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
     connectCommands();
     Form_Load();
 }
@@ -249,24 +246,28 @@ void Form1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool Form1::ending() const
+{
+    return state_->ending();
+}
+
 void Form1::Command1_Click()
 {
-    if (Ending)
+    if (ending())
         return;
     RunAnimation();
 }
 
 void Form1::Command2_Click()
 {
-    if (Ending)
+    if (ending())
         return;
-    StopFlag = -1;
-    clock_->wake();
+    state_->stop();
 }
 
 void Form1::Command3_Click()
 {
-    if (Ending)
+    if (ending())
         return;
     endProgram(0);
 }
@@ -281,25 +282,26 @@ void Form1::endProgram(int status)
 void Form1::endRuns()
 {
     // Every run still on the stack returns at its next yield or wait.
-    Ending = true;
-    clock_->wake();
+    state_->quit();
     hearing_->silence();
 }
 
 void Form1::Command4_Click()
 {
-    if (Ending)
+    if (ending())
         return;
-    if (!readFields(Waves))
+    const std::optional<WaveParameters> read = readWaves();
+    if (!read)
         return;
+    state_->reset(*read);
     PrepareGraphs();
-    drawEnvelopeIfChosen();
+    drawEnvelopeIfChosen(*read);
     Command1->setFocus();
 }
 
 void Form1::showExample(int index)
 {
-    if (Ending || index < 0 || index >= int(examples().size()))
+    if (ending() || index < 0 || index >= int(examples().size()))
         return;
     const auto& texts = examples()[index].texts;
     setWaveTexts(1, {texts[0], texts[1], texts[2]});
@@ -315,79 +317,66 @@ void Form1::RunAnimation()
     if (!read)
         return;
 
-    StopFlag = 0;
     Command2->setFocus();
     Command2->repaint();
-    Waves = *read;
-    texts_->showPeriod(QString::fromStdString(PeriodText(Waves.Freq1, Waves.Freq2)));
-    drawEnvelopeIfChosen();
-    Stepper steps(Waves);
-    Pacer pacer = clock_->startRun();
-    const int run = ++runsStarted_;
-    RunPause::Run going(*pause_);
-    const auto record = worksheet_->recordRun();
+    texts_->showPeriod(QString::fromStdString(PeriodText(read->Freq1, read->Freq2)));
+    drawEnvelopeIfChosen(*read);
+    clock_->startRun();
+    // StopFlag <- 0; the run's frequencies are fixed from here on.
+    state_->start(*read);
+    Runs& runs = state_->runs();
     const Graphs drawing = graphs();
 
-    while (!steps.finished()) {
-        if (going.holdAsked()) {
+    for (;;) {
+        const RunAction next = runs.next(RunClock::now());
+        hearing_->play(next.sound);
+        if (next.kind == RunAction::Kind::End)
+            break;
+        if (next.kind == RunAction::Kind::Hold) {
             // Paused between two steps: what was drawn is shown, the sound
-            // fades, and the run sleeps until it is continued or stepped.
-            hearing_->endRun(run);
+            // has faded, and the run sleeps until it is continued or stepped.
             clock_->releaseDrawing();
-            going.hold();
-            if (Ending)
-                return;
-            if (StopFlag == -1)
-                break;
-            clock_->resume(pacer, steps.coming() - 1);
+            pause_->hold();
+            continue;
         }
-        // The steps of a step forward are drawn at once and not heard.
-        if (!going.stepping() && clock_->keepsTime(pacer)) {
-            clock_->waitForStep(pacer, steps.coming());
-            if (Ending)
-                return;
-            if (StopFlag == -1)
-                break;
-            if (going.holdAsked())
-                continue;
-            hearing_->follow(run, pacer, steps);
+        if (next.kind == RunAction::Kind::ShowFrame) {
+            clock_->showFrame();
+            continue;
+        }
+        if (next.kind == RunAction::Kind::Wait) {
+            clock_->sleepUntil(next.until);
+            continue;
         }
         clock_->holdDrawing();
         // Amplitudes and phases as they are now: a RESET during the run
         // changes them, but not the run's frequencies.
-        const StepTaken step = steps.advance(Waves);
-        drawStep(drawing, step);
-        markersAt_ = step.at;
-        record->add(step.points);
-        going.stepTaken();
-        clock_->showFrameIfDue(pacer);
+        drawStep(drawing, runs.take());
+        clock_->showFrameIfDue();
 
         // The one place other code runs during a run: repaints, and every
         // button, RUN included, which may start a run of its own in here.
         QCoreApplication::processEvents();
-        if (Ending)
-            return;
-        if (StopFlag == -1)
-            break;
     }
 
-    hearing_->endRun(run);
+    // StopFlag <- 0.
+    const SoundCue fading = state_->finish();
+    if (ending())
+        return;
+    hearing_->play(fading);
     clock_->releaseDrawing();
-    StopFlag = 0;
     Text1->setFocus();
     emit runEnded();
 }
 
 void Form1::PrepareGraphs()
 {
-    drawGraphPaper(graphs(), Waves);
-    markersAt_ = startPositions(Waves);
+    drawGraphPaper(graphs(), state_->waves());
 }
 
-void Form1::drawEnvelopeIfChosen()
+void Form1::drawEnvelopeIfChosen(const WaveParameters& waves)
 {
     if (choices_->envelope())
-        drawEnvelope(*Picture6, Waves);
+        drawEnvelope(*Picture6, waves);
 }
 
 bool Form1::readFields(WaveParameters& p)
@@ -408,7 +397,7 @@ bool Form1::readFields(WaveParameters& p)
 
 std::optional<WaveParameters> Form1::readWaves()
 {
-    WaveParameters read = Waves;
+    WaveParameters read = state_->waves();
     if (!readFields(read))
         return std::nullopt;
     return read;

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 class Choices;
@@ -21,6 +20,7 @@ class QMenu;
 class QPushButton;
 class RunClock;
 class RunPause;
+class RunState;
 class WindowTexts;
 class Worksheet;
 struct Graphs;
@@ -40,7 +40,7 @@ public:
     // Ends the program with status: runs return, sound fades, the event
     // loop ends.
     void endProgram(int status);
-    bool ending() const { return Ending; }
+    bool ending() const;
 
     // The pace, the sound, the envelope and the language runs are made with.
     Choices& choices() const { return *choices_; }
@@ -70,7 +70,7 @@ private:
 
     void RunAnimation();
     void PrepareGraphs();
-    void drawEnvelopeIfChosen();
+    void drawEnvelopeIfChosen(const WaveParameters& waves);
     // Fills the fields with the example numbered index and does what RESET does.
     void showExample(int index);
     // Reads the six fields into p, or refuses at the first field whose
@@ -80,17 +80,10 @@ private:
     std::optional<WaveParameters> readWaves();
     Graphs graphs() const;
 
-    WaveParameters Waves;
-    // -1 asks the running animation to stop, 0 lets it go on.
-    std::int16_t StopFlag = 0;
-    // Set once the program is ending: every run still on the stack returns
-    // at once and no handler does anything more.
-    bool Ending = false;
-
-    int runsStarted_ = 0;
-    // Where the markers of the phasor panels are: at the start, or at the
-    // step drawn last.
-    Positions markersAt_;
+    // The waves, StopFlag, the pace and the runs, with their rules; once the
+    // program is ending, every run still on the stack returns at once and
+    // no handler does anything more.
+    RunState* state_ = nullptr;
     Commands* commands_ = nullptr;
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;

@@ -30,50 +30,55 @@ test('panel interiors have the design size at 792 x 566', async () => {
   await close();
 });
 
-test('a default run draws the desktop picture\'s traces', { skip: !desktop && 'no desktop program given (KORVANDEL_DESKTOP)' }, async () => {
-  const folder = mkdtempSync(path.join(tmpdir(), 'korvandel-web-'));
-  const saved = path.join(folder, 'desktop.png');
-  execFileSync(desktop, ['-platform', 'offscreen', '--run', '--save-picture', saved], { env: { ...process.env, QT_SCALE_FACTOR: '1', LANGUAGE: 'C' }, stdio: 'ignore' });
-  const want = readPng(saved);
-  assert.deepEqual([want.width, want.height], [783, 566]);
+for (const ratio of [1, 2]) {
+  test(`a default run draws the desktop picture's traces, at scale ${ratio}`, { skip: !desktop && 'no desktop program given (KORVANDEL_DESKTOP)' }, async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), 'korvandel-web-'));
+    const saved = path.join(folder, 'desktop.png');
+    execFileSync(desktop, ['-platform', 'offscreen', '--run', '--save-picture', saved], { env: { ...process.env, QT_SCALE_FACTOR: String(ratio), LANGUAGE: 'C' }, stdio: 'ignore' });
+    const want = readPng(saved);
+    assert.deepEqual([want.width, want.height], [783 * ratio, 566 * ratio]);
 
-  const { page, close } = await openPage();
-  await runToEnd(page);
-  await page.locator('#Text1').evaluate((e) => e.blur());
-  const { image: got } = await frame2Picture(page);
+    const { page, close } = await openPage({ ratio });
+    await runToEnd(page);
+    await page.locator('#Text1').evaluate((e) => e.blur());
+    const box = await page.locator('#Frame2').boundingBox();
+    const got = decodePng(await page.screenshot({ clip: box, scale: 'device' }));
+    assert.deepEqual([got.width, got.height], [want.width, want.height]);
 
-  // Places where texts and markers lie are left out: the "1 s" labels, T,
-  // and the markers' discs (with a pixel around them).
-  const skip = [];
-  for (const index of [2, 3, 5]) skip.push([Panels[index][0] + 2 + 105, Panels[index][1] + 2 + 83, 40, 22]);
-  skip.push([Panels[5][0] + 2, Panels[5][1] + 2 + 134, 70, 20]);
-  const red = (p) => p[0] > 150 && p[1] < 120 && p[2] < 120;
-  for (const [x, y, w, h] of Panels) {
-    let differing = 0;
-    let traced = 0;
-    for (let j = 2; j < h - 2; ++j) {
-      for (let i = 2; i < w - 2; ++i) {
-        const X = x + i;
-        const Y = y + j;
-        if (skip.some(([sx, sy, sw, sh]) => X >= sx && X < sx + sw && Y >= sy && Y < sy + sh)) continue;
-        const a = want.at(X, Y);
-        const b = got.at(X, Y);
-        // Near a marker in either picture the smoothing differs.
-        let nearDisc = false;
-        for (let dy = -5; dy <= 5 && !nearDisc; ++dy) for (let dx = -5; dx <= 5 && !nearDisc; ++dx) {
-          const u = X + dx, v = Y + dy;
-          if (u >= 0 && v >= 0 && u < want.width && v < want.height && (red(want.at(u, v)) || red(got.at(u, v)))) nearDisc = true;
+    // Places where texts and markers lie are left out: the "1 s" labels, T,
+    // and the markers' discs (with a few pixels around them).
+    const skip = [];
+    for (const index of [2, 3, 5]) skip.push([Panels[index][0] + 2 + 105, Panels[index][1] + 2 + 83, 40, 22]);
+    skip.push([Panels[5][0] + 2, Panels[5][1] + 2 + 134, 70, 20]);
+    const red = (p) => p[0] > 150 && p[1] < 120 && p[2] < 120;
+    const reach = 5 * ratio;
+    for (const [x, y, w, h] of Panels) {
+      let differing = 0;
+      let traced = 0;
+      for (let j = 2 * ratio; j < (h - 2) * ratio; ++j) {
+        for (let i = 2 * ratio; i < (w - 2) * ratio; ++i) {
+          const X = x * ratio + i;
+          const Y = y * ratio + j;
+          if (skip.some(([sx, sy, sw, sh]) => X >= sx * ratio && X < (sx + sw) * ratio && Y >= sy * ratio && Y < (sy + sh) * ratio)) continue;
+          const a = want.at(X, Y);
+          const b = got.at(X, Y);
+          // Near a marker in either picture the smoothing differs.
+          let nearDisc = false;
+          for (let dy = -reach; dy <= reach && !nearDisc; dy += ratio) for (let dx = -reach; dx <= reach && !nearDisc; dx += ratio) {
+            const u = X + dx, v = Y + dy;
+            if (u >= 0 && v >= 0 && u < want.width && v < want.height && (red(want.at(u, v)) || red(got.at(u, v)))) nearDisc = true;
+          }
+          if (nearDisc) continue;
+          if (a[0] !== 255 || a[1] !== 255 || a[2] !== 0) ++traced;
+          if (a.join() !== b.join() && ++differing <= 5) console.log(`differs at ${X},${Y}: ${a} vs ${b}`);
         }
-        if (nearDisc) continue;
-        if (a[0] !== 255 || a[1] !== 255 || a[2] !== 0) ++traced;
-        if (a.join() !== b.join() && ++differing <= 5) console.log(`differs at ${X},${Y}: ${a} vs ${b}`);
       }
+      assert.ok(traced > 300 * ratio, `panel at ${x},${y} has a trace in the desktop picture`);
+      assert.equal(differing, 0, `panel at ${x},${y}: ${differing} pixels differ from the desktop's`);
     }
-    assert.ok(traced > 300, `panel at ${x},${y} has a trace in the desktop picture`);
-    assert.equal(differing, 0, `panel at ${x},${y}: ${differing} pixels differ from the desktop's`);
-  }
-  await close();
-});
+    await close();
+  });
+}
 
 test('the empty graph paper shows markers at the origins and T empty', async () => {
   const { page, close } = await openPage();

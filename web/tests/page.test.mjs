@@ -163,6 +163,12 @@ test('a tap on a touch screen presses a button; a finger held on a panel reads i
   await page.clock.runFor(700);
   assert.match(await page.textContent('#Picture3-readout'), /^t = 2\.50 s {3}y = /);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  // A long press on the window's background opens the menu.
+  const frame = await page.locator('#Frame2').boundingBox();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: frame.x + frame.width - 3, y: frame.y + 300 }] });
+  await page.clock.runFor(700);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  assert.equal(await page.$$('[role=menu]').then((m) => m.length), 1);
   await close();
 });
 
