@@ -1,12 +1,14 @@
 // One animation step, measured over whole default runs of the real window on
 // Qt's offscreen platform: with the yield to the event loop (what a user
-// sees) and without it (the floor: the run's own step and its drawing,
-// raster writes and marker moves). Heap allocations are counted by a
-// replaced global operator new.
+// sees) and without it (the floor: the runs' decision, the step and its
+// drawing, raster writes and marker moves, as the window's loop takes
+// them). The runs' decisions alone are timed for a paced run on a clock
+// that never waits. Heap allocations are counted by a replaced global
+// operator new.
 #include "display/envelope.h"
 #include "display/graphs.h"
 #include "display/plotpanel.h"
-#include "sim/step.h"
+#include "sim/runs.h"
 #include "sim/waves.h"
 #include "window/form1.h"
 
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -95,15 +98,47 @@ void defaultRunWithoutYield(benchmark::State& state)
         // Changes are held, as in a run, between the frames it shows.
         for (PlotPanel* picture : pictures)
             picture->holdRepaints(true);
-        Stepper steps(p);
-        while (!steps.finished())
-            drawStep(graphs, steps.advance(p));
+        Runs runs;
+        runs.start(p, {});
+        for (RunAction next = runs.next({}); next.kind == RunAction::Kind::Step; next = runs.next({}))
+            drawStep(graphs, runs.take());
         allocated += allocations - before;
         state.PauseTiming();
         for (PlotPanel* picture : pictures)
             picture->holdRepaints(false);
         settle();
         state.ResumeTiming();
+    }
+    reportPerStep(state, allocated);
+}
+
+// What the runs decide for each step of a real-time run, without drawing:
+// the clock jumps to each wake the run asks for.
+void pacedRunDecisions(benchmark::State& state)
+{
+    WaveParameters p;
+    ReadParameters(DefaultTexts, p);
+    long long allocated = 0;
+    for (auto _ : state) {
+        Runs runs;
+        runs.setRefresh(std::chrono::microseconds(16667));
+        runs.setPace(RealTime);
+        runs.start(p, {});
+        const long long before = allocations;
+        Runs::Time now {};
+        for (RunAction next = runs.next(now); next.kind != RunAction::Kind::End; next = runs.next(now)) {
+            if (next.kind == RunAction::Kind::Wait)
+                now = next.until;
+            else if (next.kind == RunAction::Kind::ShowFrame)
+                runs.frameShown(now, {});
+            else if (next.kind == RunAction::Kind::Step) {
+                const StepTaken step = runs.take();
+                benchmark::DoNotOptimize(step);
+                if (runs.frameDue(now))
+                    runs.frameShown(now, {});
+            }
+        }
+        allocated += allocations - before;
     }
     reportPerStep(state, allocated);
 }
@@ -131,6 +166,7 @@ void drawTheEnvelope(benchmark::State& state)
 BENCHMARK(drawTheEnvelope)->Name("DrawEnvelope")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(defaultRunWithYield)->Name("DefaultRunWithYield")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(defaultRunWithoutYield)->Name("DefaultRunWithoutYield")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(pacedRunDecisions)->Name("PacedRunDecisions")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -318,6 +318,8 @@ int main(int argc, char* argv[])
                 row("Drawing the envelope at RUN or RESET, offscreen", number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
             } else if (name.startsWith("Stepper")) {
                 row("One step's arithmetic, without drawing", number(b["step"].toDouble() * 1e9, 1) + " ns");
+            } else if (name.startsWith("PacedRunDecisions")) {
+                row("The runs' decisions for one step of a real-time run", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
                 const double ns = nanoseconds(b, "real_time");
                 row(name, ns >= 1e6 ? number(ns / 1e6, 1) + " ms" : number(ns, 1) + " ns");

@@ -4,11 +4,11 @@
 #include "window/commands.h"
 #include "window/hearing.h"
 #include "window/language.h"
-#include "window/runclock.h"
+#include "window/runstate.h"
 #include "window/settings.h"
 
-Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent)
-    : QObject(parent), clock_(clock), hearing_(hearing), commands_(commands)
+Choices::Choices(RunState& state, Hearing& hearing, Commands& commands, QObject* parent)
+    : QObject(parent), state_(state), hearing_(hearing), commands_(commands)
 {
     connect(&commands_, &Commands::paceChosen, this, &Choices::choosePace);
     connect(&commands_, &Commands::soundChosen, this, &Choices::chooseSound);
@@ -18,7 +18,7 @@ Choices::Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject*
     connect(&commands_, &Commands::menuOpening, this, &Choices::showSound);
     connect(&hearing_, &Hearing::lost, this, &Choices::showSound);
     connect(&commands_, &Commands::retranslated, this, &Choices::showSound);
-    commands_.showPace(clock_.pace());
+    commands_.showPace(state_.pace());
     showSound();
 }
 
@@ -27,26 +27,26 @@ void Choices::beginWith(double pace, bool sound, bool envelope, const QString& l
     commands_.showLanguage(language);
     envelope_ = envelope;
     commands_.showEnvelope(envelope);
-    clock_.setPace(pace);
+    state_.setPace(pace);
     commands_.showPace(pace);
-    hearing_.choose(sound);
+    state_.chooseSound(sound);
     showSound();
 }
 
 double Choices::pace() const
 {
-    return clock_.pace();
+    return state_.pace();
 }
 
 bool Choices::sound() const
 {
-    return hearing_.chosen();
+    return state_.sound();
 }
 
 void Choices::choosePace(double pace)
 {
     // A waiting run works out its next step again at the new pace.
-    clock_.setPace(pace);
+    state_.setPace(pace);
     commands_.showPace(pace);
     showSound();
     rememberPace(pace);
@@ -54,9 +54,9 @@ void Choices::choosePace(double pace)
 
 void Choices::chooseSound(bool on)
 {
-    hearing_.choose(on);
+    state_.chooseSound(on);
     if (on)
-        hearing_.prepare();
+        hearing_.lookForOutput();
     rememberSound(on);
     showSound();
 }
@@ -77,7 +77,7 @@ void Choices::chooseLanguage(const QString& choice)
 
 void Choices::showSound()
 {
-    const bool paced = clock_.pace() != AsFastAsPossible;
-    const bool chosen = hearing_.chosen();
-    commands_.showSound(chosen, paced, paced && chosen ? hearing_.missingOutput() : QString());
+    const bool paced = state_.pace() != AsFastAsPossible;
+    const bool chosen = state_.sound();
+    commands_.showSound(chosen, paced, paced && chosen ? hearing_.lookForOutput() : QString());
 }

@@ -5,7 +5,7 @@
 
 class Commands;
 class Hearing;
-class RunClock;
+class RunState;
 
 // What the teacher chose for runs: their pace, whether they are heard, and
 // whether the envelope is drawn.
@@ -16,7 +16,7 @@ class Choices : public QObject {
     Q_OBJECT
 
 public:
-    Choices(RunClock& clock, Hearing& hearing, Commands& commands, QObject* parent);
+    Choices(RunState& state, Hearing& hearing, Commands& commands, QObject* parent);
 
     // The choices this start begins with, none of them remembered, and the
     // language it speaks ("" for the desktop's).
@@ -38,7 +38,7 @@ private:
     // sound could be heard.
     void showSound();
 
-    RunClock& clock_;
+    RunState& state_;
     Hearing& hearing_;
     Commands& commands_;
     bool envelope_ = false;

@@ -1,43 +1,34 @@
 #pragma once
 
-#include "sim/waves.h"
-
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
-class Pacer;
+class RunState;
 class SoundOutput;
-class Stepper;
+struct SoundCue;
 
-// Whether runs are heard, and which one is: the innermost paced run, from
-// the step it is about to draw. The player is made, its library loaded and
-// the sound output looked for, only when sound is first wanted.
+// Plays what the runs' rules say is heard: the innermost paced run, from
+// the step it is about to draw, while sound is chosen. The player is made,
+// its library loaded and the sound output looked for, only when sound is
+// first wanted.
 class Hearing : public QObject {
     Q_OBJECT
 
 public:
-    // waves gives the parameters as they are now; the sound reads them for
-    // every buffer, so a RESET during a run is heard at once.
-    Hearing(std::function<WaveParameters()> waves, QObject* parent);
+    // The sound reads the waves of state for every buffer, so a RESET
+    // during a run is heard at once.
+    Hearing(const RunState& state, QObject* parent);
     ~Hearing() override;
 
-    void choose(bool on) { chosen_ = on; }
-    bool chosen() const { return chosen_; }
-    // Looks for the sound output now, since finding it takes a moment.
-    void prepare();
-    // Why there is no sound output, or nothing when there is one.
-    QString missingOutput();
+    // Loads the sound library and looks for the output, the first time (it
+    // takes a moment, and a failure is told on standard error); gives why
+    // there is no sound output, or nothing when there is one.
+    QString lookForOutput();
 
-    // The run numbered run is about to draw the coming step of steps at the
-    // pace of pacer: it is heard from there while sound is chosen and the
-    // run is paced; a run whose clock started anew is followed there.
-    void follow(int run, const Pacer& pacer, const Stepper& steps);
-    // The run numbered run ended: its sound fades out, if it was heard.
-    void endRun(int run);
+    // Does what cue says.
+    void play(const SoundCue& cue);
     // Everything heard fades out: the program ends.
     void silence();
 
@@ -48,8 +39,6 @@ signals:
 private:
     SoundOutput* player();
 
-    std::function<WaveParameters()> waves_;
-    bool chosen_ = false;
+    const RunState& state_;
     std::unique_ptr<SoundOutput> player_;
-    std::optional<int> heardRun_;
 };

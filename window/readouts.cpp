@@ -2,6 +2,7 @@
 
 #include "display/plotpanel.h"
 #include "sim/mapping.h"
+#include "window/runstate.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -9,12 +10,12 @@
 
 #include <algorithm>
 
-Readouts::Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, PanelState state,
+Readouts::Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, const RunState& state,
                    QObject* parent)
     : QObject(parent),
       panels_ {{{phasors[0], Trace::Wave1, true}, {phasors[1], Trace::Wave2, true}, {phasors[2], Trace::Sum, true},
                 {timePanels[0], Trace::Wave1, false}, {timePanels[1], Trace::Wave2, false}, {timePanels[2], Trace::Sum, false}}},
-      state_(std::move(state))
+      state_(state)
 {
     for (const Watched& watched : panels_) {
         watched.panel->installEventFilter(this);
@@ -45,7 +46,7 @@ QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
         return {};
     const WaveParameters waves = state_.waves();
     if (watched->phasor) {
-        const PhasorReading reading = phasorReading(waves, watched->trace, state_.markers());
+        const PhasorReading reading = phasorReading(waves, watched->trace, state_.runs().markersAt());
         QString text = tr("length %1   angle %2°").arg(number(reading.length), number(reading.degrees, 1));
         if (watched->trace == Trace::Sum)
             text += "   " + tr("%1 of |a1| + |a2|").arg(number(reading.fractionOfLongest));

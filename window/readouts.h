@@ -7,10 +7,10 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class PlotPanel;
 class QPoint;
+class RunState;
 
 // Values read off the panels under the pointer, as a tooltip and, while the
 // pointer is over a panel, as its accessible description. A time panel
@@ -21,12 +21,9 @@ class Readouts : public QObject {
     Q_OBJECT
 
 public:
-    struct PanelState {
-        std::function<WaveParameters()> waves;  // as read at the last RUN or RESET
-        std::function<Positions()> markers;     // where the markers are now
-    };
-    // Panels in the order wave 1, wave 2, sum.
-    Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, PanelState state,
+    // Panels in the order wave 1, wave 2, sum; state gives the waves of the
+    // last RUN or RESET and where the markers are.
+    Readouts(const std::array<PlotPanel*, 3>& phasors, const std::array<PlotPanel*, 3>& timePanels, const RunState& state,
              QObject* parent);
 
     // The text over panel at a point of it (widget coordinates); empty for
@@ -46,5 +43,5 @@ private:
     void show(const Watched& watched, QPoint at, QPoint global) const;
 
     std::array<Watched, 6> panels_;
-    PanelState state_;
+    const RunState& state_;
 };

@@ -4,6 +4,7 @@
 #include "sim/sound.h"
 #include "window/commands.h"
 #include "window/filesaving.h"
+#include "window/runstate.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -74,29 +75,27 @@ QImage grabWithoutFocus(QWidget& frame)
 
 } // namespace
 
-Worksheet::Worksheet(Commands& commands, WindowParts window, QObject* parent)
-    : QObject(parent), commands_(commands), window_(std::move(window))
+Worksheet::Worksheet(Commands& commands, const RunState& state, WindowParts window, QObject* parent)
+    : QObject(parent), commands_(commands), state_(state), window_(std::move(window))
 {
+    connect(&state_, &RunState::runStarted, this, [this] { commands_.enableSaveData(true); });
     connect(&commands_, &Commands::savePictureAsked, this, [this] {
-        if (window_.ending())
+        if (state_.ending())
             return;
         askAndSave(*window_.frame, tr("Save picture"), existingFolder(QStandardPaths::PicturesLocation) + "/korvandel.png",
                    tr("PNG pictures (*.png)"), [this](const QString& path) { return savePicture(path); });
     });
     connect(&commands_, &Commands::saveDataAsked, this, [this] {
-        if (!latestRun_ || window_.ending())
+        if (!latestRun() || state_.ending())
             return;
         askAndSave(*window_.frame, tr("Save data"), existingFolder(QStandardPaths::DocumentsLocation) + "/korvandel.csv",
                    tr("CSV tables (*.csv)"), [this](const QString& path) { return saveData(path); });
     });
 }
 
-std::shared_ptr<RunRecord> Worksheet::recordRun()
+const RunRecord* Worksheet::latestRun() const
 {
-    // Storage for every step, taken now so that recording one never allocates.
-    latestRun_ = std::make_shared<RunRecord>();
-    commands_.enableSaveData(true);
-    return latestRun_;
+    return state_.runs().latestRecord();
 }
 
 std::optional<QString> Worksheet::savePicture(const QString& path)
@@ -115,9 +114,9 @@ std::optional<QString> Worksheet::savePicture(const QString& path)
 
 std::optional<QString> Worksheet::saveData(const QString& path)
 {
-    if (!latestRun_)
+    if (!latestRun())
         return tr("cannot save %1: there is no run to save").arg(path);
-    return saveBytes(path, csvText(*latestRun_));
+    return saveBytes(path, csvText(*latestRun()));
 }
 
 std::optional<QString> Worksheet::saveSound(const QString& path)
@@ -125,5 +124,5 @@ std::optional<QString> Worksheet::saveSound(const QString& path)
     const std::optional<WaveParameters> waves = window_.readWaves();
     if (!waves)
         return tr("cannot save %1: a field holds a number too large").arg(path);
-    return saveBytes(path, wavBytes(runSound(*waves, window_.pace()), BeatSound::SampleRate));
+    return saveBytes(path, wavBytes(runSound(*waves, state_.pace()), BeatSound::SampleRate));
 }

@@ -12,6 +12,7 @@
 class Commands;
 class QWidget;
 class RunRecord;
+class RunState;
 
 // What a class takes away for a worksheet: the picture of the frame, the
 // steps of the latest run and the sound of the fields' waves, saved from the
@@ -27,16 +28,13 @@ public:
         QWidget* frame = nullptr;
         // The fields' waves, or none when a field is refused.
         std::function<std::optional<WaveParameters>()> readWaves;
-        std::function<double()> pace;
-        // Once the program is ending, the menu saves nothing.
-        std::function<bool()> ending;
     };
-    Worksheet(Commands& commands, WindowParts window, QObject* parent);
+    // The runs' state gives the steps, the pace, and whether the program is
+    // ending, when the menu saves nothing.
+    Worksheet(Commands& commands, const RunState& state, WindowParts window, QObject* parent);
 
-    // Storage for the steps of a run starting now, which becomes the latest.
-    std::shared_ptr<RunRecord> recordRun();
     // The steps of the run started last, as drawn so far; none before a run.
-    const RunRecord* latestRun() const { return latestRun_.get(); }
+    const RunRecord* latestRun() const;
 
     // Frame2 as the student sees it (PNG, at the screen's scale).
     std::optional<QString> savePicture(const QString& path);
@@ -47,6 +45,6 @@ public:
 
 private:
     Commands& commands_;
+    const RunState& state_;
     WindowParts window_;
-    std::shared_ptr<RunRecord> latestRun_;
 };
