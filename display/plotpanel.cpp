@@ -84,6 +84,8 @@ void PlotPanel::setBackgroundColour(const QColor& c)
 {
     background_ = c;
     blank_ = true;
+    drawn_.clear();
+    forgotten_ = false;
     refreshGeometry();
     raster_.fill(c);
     update();
@@ -96,18 +98,34 @@ void PlotPanel::plotPoint(float x, float y)
 
 void PlotPanel::plotPoint(float x, float y, const QColor& c)
 {
+    remember({x, y, 0, 0, c.rgb(), false});
+    const QRect changed = paintPoint(x, y, c.rgb());
+    if (!changed.isEmpty())
+        updateDeviceRect(changed);
+}
+
+QRect PlotPanel::paintPoint(float x, float y, QRgb colour)
+{
     const auto pixel = mapping().pixelOf(x, y);
     if (!pixel)
-        return;
-    setDot(pixel->x, pixel->y, c.rgb());
-    updateDeviceRect(QRect(pixel->x, pixel->y, penWidth(), penWidth()));
+        return {};
+    setDot(pixel->x, pixel->y, colour);
+    return {pixel->x, pixel->y, penWidth(), penWidth()};
 }
 
 void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c)
 {
+    remember({xa, ya, xb, yb, c.rgb(), true});
+    const QRect changed = paintLine(xa, ya, xb, yb, c.rgb());
+    if (!changed.isEmpty())
+        updateDeviceRect(changed);
+}
+
+QRect PlotPanel::paintLine(float xa, float ya, float xb, float yb, QRgb colour)
+{
     const auto segment = mapping().clipSegment(xa, ya, xb, yb);
     if (!segment)
-        return;
+        return {};
 
     // Bresenham between the two end pixels, both included.
     int x = segment->a.x;
@@ -119,7 +137,6 @@ void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c
     const int stepX = x < xEnd ? 1 : -1;
     const int stepY = y < yEnd ? 1 : -1;
     int error = dx + dy;
-    const QRgb colour = c.rgb();
     const QRect changed = QRect(QPoint(x, y), QPoint(xEnd, yEnd)).normalized().adjusted(0, 0, penWidth(), penWidth());
     for (;;) {
         setDot(x, y, colour);
@@ -135,7 +152,29 @@ void PlotPanel::drawLine(float xa, float ya, float xb, float yb, const QColor& c
             y += stepY;
         }
     }
-    updateDeviceRect(changed);
+    return changed;
+}
+
+void PlotPanel::remember(const Drawn& drawn)
+{
+    if (forgotten_)
+        return;
+    if (drawn_.size() >= MostRemembered) {
+        forgotten_ = true;
+        drawn_ = {};
+        return;
+    }
+    drawn_.push_back(drawn);
+}
+
+void PlotPanel::drawAgain()
+{
+    for (const Drawn& d : drawn_) {
+        if (d.line)
+            paintLine(d.xa, d.ya, d.xb, d.yb, d.colour);
+        else
+            paintPoint(d.xa, d.ya, d.colour);
+    }
 }
 
 void PlotPanel::drawBox(float xa, float ya, float xb, float yb, const QColor& c)
@@ -305,16 +344,20 @@ void PlotPanel::ensureRaster()
         return;
     QImage fresh;
     // A raster with nothing drawn on it is simply made anew: the panels
-    // get their size at start, after they were cleared.
-    if (raster_.isNull() || size.isEmpty() || blank_) {
+    // get their size at start, after they were cleared. One with drawing
+    // gets it drawn again at its new resolution, sharp, or scaled where
+    // the panel no longer remembers all of it.
+    const bool scale = !raster_.isNull() && !size.isEmpty() && !blank_ && forgotten_;
+    if (scale) {
+        fresh = raster_.scaled(size).convertToFormat(QImage::Format_RGB32);
+    } else {
         fresh = QImage(size, QImage::Format_RGB32);
         fresh.fill(background_);
-    } else {
-        // Keep what was drawn when the panel moves to a screen of another scale.
-        fresh = raster_.scaled(size).convertToFormat(QImage::Format_RGB32);
     }
     fresh.setDevicePixelRatio(dpr);
     raster_ = fresh;
+    if (!scale && !size.isEmpty())
+        drawAgain();
 }
 
 int PlotPanel::penWidth() const
@@ -354,6 +397,7 @@ PanelLabel::PanelLabel(PlotPanel& panel, int widthTwips, int heightTwips, const 
 
 void PanelLabel::moveTo(float left, float top)
 {
+    placedAt_ = QPointF(left, top);
     const QPointF d = panel_.toDevice(left, top);
     if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
         return;
@@ -364,8 +408,17 @@ void PanelLabel::moveTo(float left, float top)
     QLabel::move(qRound(std::clamp(at.x(), -limit, limit)), qRound(std::clamp(at.y(), -limit, limit)));
 }
 
+bool PanelLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && placedAt_)
+        moveTo(static_cast<float>(placedAt_->x()), static_cast<float>(placedAt_->y()));
+    return handled;
+}
+
 void PanelLabel::placeInTwips(int leftTwips, int topTwips)
 {
+    placedAt_.reset();
     QLabel::move(panel_.contentsRect().topLeft() + QPoint(twipsToPixels(leftTwips), twipsToPixels(topTwips)));
 }
 

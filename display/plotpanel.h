@@ -8,6 +8,10 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
+
+#include <vector>
+
 class PlotPanel;
 
 // A small red disc that floats over a panel's drawing. The panel paints it
@@ -112,6 +116,19 @@ private:
     int penWidth() const;
     // Sets the block of device pixels a one-pixel pen covers at (px, py).
     void setDot(int px, int py, QRgb colour);
+    // Into the raster only; each gives the device pixels it changed.
+    QRect paintPoint(float x, float y, QRgb colour);
+    QRect paintLine(float xa, float ya, float xb, float yb, QRgb colour);
+    // What was drawn since the last clearing, kept so that a raster of
+    // another resolution (a zoom, another screen) is drawn again sharp
+    // rather than scaled.
+    struct Drawn {
+        float xa, ya, xb, yb;
+        QRgb colour;
+        bool line;
+    };
+    void remember(const Drawn& drawn);
+    void drawAgain();
     void updateDeviceRect(const QRect& deviceRect);
     void repaintLater(const QRect& area);
 
@@ -127,6 +144,12 @@ private:
     double y1_ = 0;
     double x2_ = 1;
     double y2_ = 1;
+    std::vector<Drawn> drawn_;
+    // Past this the panel stops remembering, and a raster of another
+    // resolution is scaled from the last one: some twenty runs' points
+    // without a RESET, or ten with their envelopes.
+    static constexpr std::size_t MostRemembered = 200000;
+    bool forgotten_ = false;
     Marker marker_ {*this};
     bool holding_ = false;
     QRect held_; // bounding box of the held changes, in widget coordinates
@@ -148,7 +171,13 @@ public:
     void placeInTwips(int leftTwips, int topTwips);
     void setCaption(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     PlotPanel& panel_;
     int designWidth_;
+    // The user point moveTo placed it at, placed again at a new resolution,
+    // where its pixel may round differently.
+    std::optional<QPointF> placedAt_;
 };

@@ -8,6 +8,7 @@
 #include "sim/sound.h"
 #include "sim/step.h"
 #include "sim/waves.h"
+#include "sim/zoomfactor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void requireSegmentInside(Violations& v, const Mapping& m, double xa, double ya,
         v.require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
 }
 
-// The command line's texts: a pace and a wave's "A,F,P".
+// The command line's texts: a pace, a zoom and a wave's "A,F,P".
 void checkCommandLineTexts(Violations& v, std::string_view text)
 {
     if (const auto pace = parsePace(text)) {
@@ -74,6 +75,10 @@ void checkCommandLineTexts(Violations& v, std::string_view text)
                 previous = pacer.due(step);
             }
         }
+    }
+    if (const auto zoom = parseZoom(text)) {
+        v.require(zoom->fit || (zoom->factor >= DesignZoom && zoom->factor <= LargestZoom), "zoom in range");
+        v.require(parseZoom(zoomText(*zoom)) == zoom, "zoom text reads back");
     }
     if (const auto texts = splitWaveTexts(text)) {
         v.require((*texts)[0] + "," + (*texts)[1] + "," + (*texts)[2] == text, "a wave's texts are the option as typed");

@@ -114,6 +114,14 @@
         <source>Hold the run between two steps</source>
         <translation>Die Animation zwischen zwei Schritten anhalten</translation>
     </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Bildschirm füllen</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Das ganze Fenster so groß, wie der Bildschirm erlaubt, für einen Beamer; Strg++ und Strg+- zoomen stufenweise, Strg+0 gibt die ursprüngliche Größe</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -241,6 +249,10 @@
         <source>the remembered language '%1' is not one of the program's</source>
         <translation>die gespeicherte Sprache '%1' gibt es im Programm nicht</translation>
     </message>
+    <message>
+        <source>the remembered zoom '%1' makes no sense</source>
+        <translation>der gespeicherte Zoom '%1' ergibt keinen Sinn</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -366,6 +378,14 @@
     <message>
         <source>Show the program's version; then quit.</source>
         <translation>Die Version des Programms zeigen; dann beenden.</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Wie groß das ganze Fenster gezeichnet wird: fit (so groß, wie der Bildschirm erlaubt) oder eine Zahl von 1 bis 4 (2 ist doppelt so groß wie ursprünglich).</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom nimmt fit oder eine Zahl von 1 bis 4, nicht '%1'.</translation>
     </message>
 </context>
 <context>

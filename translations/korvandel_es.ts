@@ -114,6 +114,14 @@
         <source>Hold the run between two steps</source>
         <translation>Pausar la animación entre dos pasos</translation>
     </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Llenar la pantalla</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Toda la ventana tan grande como lo permita la pantalla, para un proyector; Ctrl++ y Ctrl+- amplían o reducen por pasos, Ctrl+0 vuelve al tamaño original</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -241,6 +249,10 @@
         <source>the remembered language '%1' is not one of the program's</source>
         <translation>el idioma guardado '%1' no es uno de los del programa</translation>
     </message>
+    <message>
+        <source>the remembered zoom '%1' makes no sense</source>
+        <translation>el zoom guardado '%1' no tiene sentido</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -366,6 +378,14 @@
     <message>
         <source>Show the program's version; then quit.</source>
         <translation>Mostrar la versión del programa; después salir.</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Tamaño con que se dibuja toda la ventana: fit (tan grande como lo permita la pantalla) o un número de 1 a 4 (2 es el doble del tamaño original).</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom admite fit o un número de 1 a 4, no '%1'.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>Hold the run between two steps</source>
         <translation>Mettre l'animation en pause entre deux pas</translation>
     </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Remplir l'écran</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Toute la fenêtre aussi grande que l'écran le permet, pour un vidéoprojecteur ; Ctrl++ et Ctrl+- zooment par paliers, Ctrl+0 rend la taille d'origine</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -241,6 +249,10 @@
         <source>the remembered language '%1' is not one of the program's</source>
         <translation>la langue mémorisée '%1' n'est pas une de celles du programme</translation>
     </message>
+    <message>
+        <source>the remembered zoom '%1' makes no sense</source>
+        <translation>le zoom mémorisé '%1' n'a pas de sens</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -366,6 +378,14 @@
     <message>
         <source>Show the program's version; then quit.</source>
         <translation>Afficher la version du programme ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Taille à laquelle toute la fenêtre est dessinée : fit (aussi grande que l'écran le permet) ou un nombre de 1 à 4 (2 est le double de la taille d'origine).</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom accepte fit ou un nombre de 1 à 4, pas '%1'.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>Hold the run between two steps</source>
         <translation>Pausar a animação entre dois passos</translation>
     </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Preencher a tela</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>A janela inteira tão grande quanto a tela permitir, para um projetor; Ctrl++ e Ctrl+- ampliam ou reduzem em passos, Ctrl+0 volta ao tamanho original</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -241,6 +249,10 @@
         <source>the remembered language '%1' is not one of the program's</source>
         <translation>o idioma salvo '%1' não é um dos do programa</translation>
     </message>
+    <message>
+        <source>the remembered zoom '%1' makes no sense</source>
+        <translation>o zoom salvo '%1' não faz sentido</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -366,6 +378,14 @@
     <message>
         <source>Show the program's version; then quit.</source>
         <translation>Mostrar a versão do programa; depois sair.</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Tamanho com que a janela inteira é desenhada: fit (tão grande quanto a tela permitir) ou um número de 1 a 4 (2 é o dobro do tamanho original).</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom aceita fit ou um número de 1 a 4, não '%1'.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>Hold the run between two steps</source>
         <translation>在两步之间暂停运行</translation>
     </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>充满屏幕</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>整个窗口在屏幕允许的范围内尽量放大，适合投影仪；Ctrl++ 和 Ctrl+- 逐级缩放，Ctrl+0 恢复原始大小</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -241,6 +249,10 @@
         <source>the remembered language '%1' is not one of the program's</source>
         <translation>保存的语言“%1”不是本程序提供的语言</translation>
     </message>
+    <message>
+        <source>the remembered zoom '%1' makes no sense</source>
+        <translation>保存的缩放“%1”无意义</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -366,6 +378,14 @@
     <message>
         <source>Show the program's version; then quit.</source>
         <translation>显示程序的版本，然后退出。</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>整个窗口绘制的大小：fit（在屏幕允许的范围内尽量大）或 1 到 4 之间的数（2 为原始大小的两倍）。</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom 接受 fit 或 1 到 4 之间的数，而不是“%1”。</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,17 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     closeMenuOn(envelope_);
     connect(envelope_, &QAction::triggered, this, &Commands::envelopeChosen);
 
+    fillScreen_ = new QAction(this);
+    fillScreen_->setCheckable(true);
+    closeMenuOn(fillScreen_);
+    connect(fillScreen_, &QAction::triggered, this, &Commands::fillScreenChosen);
+    // The zoom keys of every browser and document viewer; Ctrl+= is Ctrl++
+    // without Shift on most keyboards.
+    QAction* zoomIn = addCommand(Qt::CTRL | Qt::Key_Plus, &Commands::zoomInAsked);
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    addCommand(Qt::CTRL | Qt::Key_Minus, &Commands::zoomOutAsked);
+    addCommand(Qt::CTRL | Qt::Key_0, &Commands::designSizeAsked);
+
     savePicture_ = addCommand(QKeySequence::Save, &Commands::savePictureAsked);
     saveData_ = addCommand(Qt::CTRL | Qt::SHIFT | Qt::Key_S, &Commands::saveDataAsked);
     // Nothing to save before the first run.
@@ -79,7 +90,7 @@ void Commands::buildMenu()
     menu_->addSeparator();
     menu_->addActions(paces_->actions());
     afterPaces_ = menu_->addSeparator();
-    menu_->addActions({sound_, envelope_});
+    menu_->addActions({sound_, envelope_, fillScreen_});
     addExamples();
     addLanguages();
     menu_->addSeparator();
@@ -110,6 +121,8 @@ void Commands::retranslate()
         choice->setText(paceName(choice->data().toDouble()));
     envelope_->setText(tr("Envelope"));
     envelope_->setToolTip(tr("The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"));
+    fillScreen_->setText(tr("Fill the screen"));
+    fillScreen_->setToolTip(tr("The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size"));
     savePicture_->setText(tr("Save picture…"));
     saveData_->setText(tr("Save data…"));
     quit_->setText(tr("Quit"));
@@ -282,6 +295,11 @@ void Commands::showRun(bool running, bool paused)
 void Commands::showEnvelope(bool on)
 {
     envelope_->setChecked(on);
+}
+
+void Commands::showFillScreen(bool on)
+{
+    fillScreen_->setChecked(on);
 }
 
 void Commands::showLanguage(const QString& choice)

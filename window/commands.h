@@ -39,6 +39,8 @@ public:
     // paused; Step forward only then.
     void showRun(bool running, bool paused);
     void showEnvelope(bool on);
+    // Fill the screen is checked while the zoom is the one that fills it.
+    void showFillScreen(bool on);
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
 signals:
@@ -53,6 +55,10 @@ signals:
     void pauseAsked();
     void stepAsked();
     void envelopeChosen(bool on);
+    void fillScreenChosen(bool on);
+    void zoomInAsked();
+    void zoomOutAsked();
+    void designSizeAsked();
     // The example numbered index in the list of examples.
     void exampleChosen(int index);
     // A language code, or "" for the desktop's.
@@ -96,6 +102,7 @@ private:
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
     QAction* envelope_ = nullptr;
+    QAction* fillScreen_ = nullptr;
     QMenu* examples_ = nullptr;
     QMenu* languages_ = nullptr;
     QAction* systemLanguage_ = nullptr;

@@ -61,12 +61,25 @@ QString languageIn(const QSettings& settings)
     return {};
 }
 
+ZoomChoice zoomIn(const QSettings& settings)
+{
+    const QVariant value = settings.value("zoom");
+    if (settings.status() != QSettings::NoError || !value.isValid())
+        return {};
+    const auto zoom = parseZoom(value.toString().toStdString());
+    if (!zoom) {
+        complain(settings, QCoreApplication::translate("Settings", "the remembered zoom '%1' makes no sense").arg(value.toString().left(40)));
+        return {};
+    }
+    return *zoom;
+}
+
 } // namespace
 
 Remembered remembered()
 {
     const auto settings = store();
-    return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope"), languageIn(*settings)};
+    return {paceIn(*settings), switchIn(*settings, "sound"), switchIn(*settings, "envelope"), languageIn(*settings), zoomIn(*settings)};
 }
 
 namespace {
@@ -93,6 +106,11 @@ void rememberEnvelope(bool on)
 void rememberLanguage(const QString& choice)
 {
     rememberValue("language", choice);
+}
+
+void rememberZoom(const ZoomChoice& zoom)
+{
+    rememberValue("zoom", QString::fromStdString(zoomText(zoom)));
 }
 
 void rememberPace(double pace)

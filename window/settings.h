@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/zoomfactor.h"
+
 #include <QString>
 
 // The choices made in the menu that a teacher expects to find again at the
@@ -11,6 +13,7 @@ struct Remembered {
     bool envelope = false;
     // A language code, or empty to follow the desktop.
     QString language;
+    ZoomChoice zoom;
 };
 // Every choice, from one reading of the file.
 Remembered remembered();
@@ -19,3 +22,4 @@ void rememberPace(double pace);
 void rememberSound(bool on);
 void rememberEnvelope(bool on);
 void rememberLanguage(const QString& choice);
+void rememberZoom(const ZoomChoice& zoom);

@@ -2,6 +2,7 @@
 
 #include "sim/pace.h"
 #include "sim/waves.h"
+#include "sim/zoomfactor.h"
 #include "window/programname.h"
 
 #include <QCommandLineParser>
@@ -39,6 +40,10 @@ struct Options {
     QCommandLineOption pace {"pace",
                              Text::tr("Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from "
                                       "0.01 to 100 (0.1 is ten times slower than real time)."),
+                             Text::tr("VALUE")};
+    QCommandLineOption zoom {"zoom",
+                             Text::tr("How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 "
+                                      "to 4 (2 is twice the design's size)."),
                              Text::tr("VALUE")};
     QCommandLineOption wave1 {"wave1", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields."), "A,F,P"};
     QCommandLineOption wave2 {"wave2", Text::tr("Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields."), "A,F,P"};
@@ -90,6 +95,17 @@ std::optional<EarlyExit> readPace(const QCommandLineParser& parser, const Option
     options.pace = parsePace(value.toStdString());
     if (!options.pace)
         return refuse(Text::tr("--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.").arg(value));
+    return std::nullopt;
+}
+
+std::optional<EarlyExit> readZoom(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    if (!parser.isSet(known.zoom))
+        return std::nullopt;
+    const QString value = parser.value(known.zoom);
+    options.zoom = parseZoom(value.toStdString());
+    if (!options.zoom)
+        return refuse(Text::tr("--zoom takes fit or a number from 1 to 4, not '%1'.").arg(value));
     return std::nullopt;
 }
 
@@ -146,8 +162,8 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     const Options known;
     QCommandLineParser parser;
     parser.setApplicationDescription(Text::tr("Two harmonic oscillations and their sum, as phasors and against time."));
-    parser.addOptions({known.help, known.version, known.pace, known.wave1, known.wave2, known.run, known.savePicture, known.saveData,
-                       known.sound, known.saveSound, known.envelope});
+    parser.addOptions({known.help, known.version, known.pace, known.zoom, known.wave1, known.wave2, known.run, known.savePicture,
+                       known.saveData, known.sound, known.saveSound, known.envelope});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -159,6 +175,8 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     StartOptions options;
     readSwitches(parser, known, options);
     if (const auto refusal = readPace(parser, known, options))
+        return *refusal;
+    if (const auto refusal = readZoom(parser, known, options))
         return *refusal;
     if (const auto refusal = readWaves(parser, known, options))
         return *refusal;

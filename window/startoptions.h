@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/zoomfactor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@
 struct StartOptions {
     // From --pace; when absent the remembered pace holds.
     std::optional<double> pace;
+    // From --zoom; when absent the remembered zoom holds.
+    std::optional<ZoomChoice> zoom;
     // Texts for Text1 ... Text3 and Text4 ... Text6 instead of the defaults.
     std::optional<std::array<QString, 3>> wave1;
     std::optional<std::array<QString, 3>> wave2;
