@@ -132,8 +132,11 @@ public:
     // cleared. Gives what its sound is to do.
     SoundCue finish();
 
-    // Takes the steps due at now, at most mostSteps of them, the frames
-    // and the sound they ask for; runs that end are finished.
+    // Takes the steps due at now (the clock's milliseconds), at most
+    // mostSteps of them, and the sound they ask for; runs that end are
+    // finished. Its caller shows a frame at every call that drew, so from
+    // the first call on a paced run's steps are no longer held back for a
+    // frame to pass.
     Advance advance(double nowMs, int mostSteps);
 
     bool running() const { return !runs_.empty(); }
