@@ -47,11 +47,12 @@ for (let i = 0; i < 8; ++i) {
 }
 rows.push(['Web page: opening the file to the first painted window (median of 8)', `${median(starts).toFixed(0)} ms`]);
 
-// The first run of a fresh page, and the third, once the browser has
-// compiled the core's hot code fully.
+// The first run of a fresh page, a second after it was shown (as soon as
+// a person could press RUN), and the third.
 const runs = [[], []];
 for (let i = 0; i < 5; ++i) {
   const { context, page } = await fresh();
+  await page.waitForTimeout(1000);
   for (let k = 0; k < 3; ++k) {
     await page.evaluate(() => performance.clearMarks());
     await page.click('#Command1');
@@ -62,7 +63,7 @@ for (let i = 0; i < 5; ++i) {
   }
   await context.close();
 }
-rows.push(['Web page: default run, RUN click to its end on the screen, first run of the page (median of 5)', `${median(runs[0]).toFixed(0)} ms`]);
+rows.push(['Web page: default run, RUN click to its end on the screen, first run, a second after the page was shown (median of 5)', `${median(runs[0]).toFixed(0)} ms`]);
 rows.push(['Web page: default run, RUN click to its end on the screen, third run (median of 5)', `${median(runs[1]).toFixed(0)} ms`]);
 
 {

@@ -199,6 +199,24 @@ private:
     std::vector<std::int16_t> buffer_;
 };
 
+// A whole run as fast as possible into small panels, thrown away. A browser
+// first runs new code unoptimised and optimises what it sees run often, so
+// a page that does this while idle after its first paint runs the class's
+// first RUN as fast as its later ones.
+void warmUp()
+{
+    Lesson lesson;
+    for (int panel = 0; panel < Scene::Panels; ++panel)
+        lesson.scene().resize(panel, 64, 64, 1, 156, 156);
+    Lesson::Texts texts;
+    std::copy(DefaultTexts.begin(), DefaultTexts.end(), texts.begin());
+    lesson.setEnvelope(true);
+    lesson.run(texts, 0);
+    while (lesson.running())
+        lesson.advance(0, 1000);
+    lesson.csv();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korvandel)
@@ -254,6 +272,7 @@ EMSCRIPTEN_BINDINGS(korvandel)
     function("periodText", +[](float f1, float f2) { return PeriodText(f1, f2); });
     function("stepsPerRun", +[] { return StepsPerRun; });
     function("sampleRate", +[] { return BeatSound::SampleRate; });
+    function("warmUp", &warmUp);
 
     class_<Page>("Page")
         .constructor<>()

@@ -66,6 +66,7 @@ declare module 'korvandel-core' {
     periodText(f1: number, f2: number): string;
     stepsPerRun(): number;
     sampleRate(): number;
+    warmUp(): void;
   }
   const loadCore: () => Promise<Core>;
   export default loadCore;
