@@ -21,22 +21,24 @@ struct Outcome {
     QString err;
 };
 
-// In the C locale unless a language is given, so that its texts are the
-// program's own English.
-Outcome runProgram(const QStringList& arguments, const QString& binary = KORVANDEL_BINARY, const QString& language = {})
+// The program's environment in the C locale, with a home of its own: no
+// remembered settings, and no warning about a missing runtime folder on
+// stderr, which is read here.
+QProcessEnvironment plainEnvironment()
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(name);
     environment.insert("LANG", "C");
-    environment.insert("LANGUAGE", language);
-    // A home of its own: no remembered settings, and no warning about a
-    // missing runtime folder on stderr, which is read here.
     static QTemporaryDir home;
     environment.insert("XDG_CONFIG_HOME", home.path());
     environment.insert("XDG_RUNTIME_DIR", home.path());
+    return environment;
+}
+
+Outcome runIn(const QProcessEnvironment& environment, const QStringList& arguments, const QString& binary)
+{
+    QProcess program;
     program.setProcessEnvironment(environment);
     program.start(binary, arguments);
     if (!program.waitForFinished(20000)) {
@@ -48,29 +50,26 @@ Outcome runProgram(const QStringList& arguments, const QString& binary = KORVAND
             QString::fromUtf8(program.readAllStandardError())};
 }
 
+// In the C locale unless a language is given, so that its texts are the
+// program's own English.
+Outcome runProgram(const QStringList& arguments, const QString& binary = KORVANDEL_BINARY, const QString& language = {})
+{
+    QProcessEnvironment environment = plainEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LANGUAGE", language);
+    return runIn(environment, arguments, binary);
+}
+
 // As over SSH or in a package's build: no platform chosen and no display,
 // or a display named that is not there.
 Outcome runWithoutDisplay(const QStringList& arguments, const QString& display)
 {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+    QProcessEnvironment environment = plainEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
-    environment.insert("LANG", "C");
-    static QTemporaryDir home;
-    environment.insert("XDG_CONFIG_HOME", home.path());
-    environment.insert("XDG_RUNTIME_DIR", home.path());
-    program.setProcessEnvironment(environment);
-    program.start(KORVANDEL_BINARY, arguments);
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return {};
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    return runIn(environment, arguments, KORVANDEL_BINARY);
 }
 
 } // namespace
