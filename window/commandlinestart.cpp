@@ -4,6 +4,7 @@
 #include "window/form1.h"
 #include "window/programname.h"
 #include "window/worksheet.h"
+#include "window/zoom.h"
 
 #include <QTimer>
 
@@ -11,6 +12,8 @@ CommandLineStart::CommandLineStart(const StartOptions& options, double pace, For
     : QObject(&form), options_(options), form_(form)
 {
     form_.choices().beginWith(pace, options_.sound, options_.envelope, options_.language);
+    if (options_.zoom)
+        form_.zoom().beginWith(*options_.zoom);
     if (options_.wave1)
         form_.setWaveTexts(1, *options_.wave1);
     if (options_.wave2)

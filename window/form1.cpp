@@ -19,6 +19,7 @@
 #include "window/screenfit.h"
 #include "window/windowtexts.h"
 #include "window/worksheet.h"
+#include "window/zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolTip>
 
 namespace {
@@ -54,7 +54,7 @@ QFont headingFont()
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
-    new ScreenFit(*this);
+    screenFit_ = new ScreenFit(*this, *Frame2, Frame2WidthTwips, Frame2HeightTwips);
     texts_ = new WindowTexts(*this, {{Command1, Command2, Command3, Command4}, Frame1, {Label5, Label6},
                                      {Text1, Text2, Text3, Text4, Text5, Text6},
                                      {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
@@ -67,6 +67,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
     worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
+    zoom_ = new Zoom(*this, *screenFit_, *commands_, this);
+    worksheet_->makePicturesWith([this](const std::function<void()>& grab) { zoom_->atChosenZoom(grab); });
     connectCommands();
     Form_Load();
 }
@@ -76,13 +78,21 @@ void Form1::buildLayout()
     setWindowTitle("KORVANDEL");
     setWindowIcon(QIcon(":/icons/org.korvandel.korvandel.png"));
     setBackground(*this, Colours::LightCyan);
-    resize(twipsToPixels(11880), twipsToPixels(8490));
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName("Frame2");
     Frame2->setGeometry(twips(45, 0, Frame2WidthTwips, Frame2HeightTwips));
     setBackground(*Frame2, Colours::LightCyan);
 
+    placeButtons();
+    placeFields();
+    placePanels();
+    placePanelLabels();
+    closeTabRing();
+}
+
+void Form1::placeButtons()
+{
     // A style sheet paints the commands' faces in exactly their light cyan
     // whatever the platform style, with a raised border that sinks when pressed
     // and darkens on the button that has the focus.
@@ -101,6 +111,14 @@ void Form1::buildLayout()
     Command4 = makeButton("Command4", twips(240, 480, 1080, 375));
     Command3 = makeButton("Command3", twips(1320, 480, 975, 375));
 
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::placeFields()
+{
     Frame1 = new QGroupBox(Frame2);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(twips(2640, 120, 7560, 795));
@@ -132,7 +150,10 @@ void Form1::buildLayout()
     Text4 = makeField("Text4", 3, 5160);
     Text5 = makeField("Text5", 4, 5880);
     Text6 = makeField("Text6", 5, 6600);
+}
 
+void Form1::placePanels()
+{
     auto makePanel = [&](const char* name, QRect geometry) {
         auto* panel = new PlotPanel(Frame2);
         panel->setObjectName(name);
@@ -152,7 +173,10 @@ void Form1::buildLayout()
     Shape4 = &Picture4->marker();
     Shape5 = &Picture5->marker();
     Shape6 = &Picture6->marker();
+}
 
+void Form1::placePanelLabels()
+{
     auto makeSecondLabel = [&](const char* name, PlotPanel* panel) {
         auto* label = new PanelLabel(*panel, 450, 255, Colours::Yellow);
         label->setObjectName(name);
@@ -171,16 +195,14 @@ void Form1::buildLayout()
     Label8->setObjectName("Label8");
     Label8->setFont(headingFont());
     Label8->placeInTwips(480, 2050);
+}
 
+void Form1::closeTabRing()
+{
     // The designed Tab order, a closed ring.
     QWidget* ring[] = {Text2, Text6, Text5, Text4, Text3, Text1, Command4, Command3, Command1, Command2, Text2};
     for (std::size_t i = 0; i + 1 < std::size(ring); ++i)
         setTabOrder(ring[i], ring[i + 1]);
-
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 }
 
 void Form1::connectCommands()
@@ -219,16 +241,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event)
 
 void Form1::Form_Load()
 {
-    // The window is as large as the screen; Frame2 is centred across it and
-    // placed a third of the way down, from the window's outer size.
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect screenArea = display->geometry();
-    setGeometry(screenArea);
-    const double outerWidth = screenArea.width() * TwipsPerPixel;
-    const double outerHeight = screenArea.height() * TwipsPerPixel;
-    const auto left = static_cast<float>((outerWidth - Frame2WidthTwips) / 2.0);
-    const auto top = static_cast<float>((outerHeight - Frame2HeightTwips) / 3.0);
-    Frame2->move(twipsToPixels(left), twipsToPixels(top));
+    screenFit_->fill();
 
     for (PlotPanel* phasor : {Picture1, Picture2, Picture5})
         phasor->setCoordinates(PhasorCoordinates);

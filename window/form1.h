@@ -21,8 +21,10 @@ class QPushButton;
 class RunClock;
 class RunPause;
 class RunState;
+class ScreenFit;
 class WindowTexts;
 class Worksheet;
+class Zoom;
 struct Graphs;
 
 // The program's one window: the six fields, the four commands, the six
@@ -46,6 +48,8 @@ public:
     Choices& choices() const { return *choices_; }
     // The picture, the latest run's steps and the sound, saved.
     Worksheet& worksheet() const { return *worksheet_; }
+    // How large the window is drawn.
+    Zoom& zoom() const { return *zoom_; }
     QMenu* contextMenu() const;
 
 signals:
@@ -58,6 +62,11 @@ protected:
 
 private:
     void buildLayout();
+    void placeButtons();
+    void placeFields();
+    void placePanels();
+    void placePanelLabels();
+    void closeTabRing();
     void connectCommands();
     void Form_Load();
 
@@ -91,6 +100,8 @@ private:
     RunPause* pause_ = nullptr;
     WindowTexts* texts_ = nullptr;
     Worksheet* worksheet_ = nullptr;
+    ScreenFit* screenFit_ = nullptr;
+    Zoom* zoom_ = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -98,10 +98,21 @@ const RunRecord* Worksheet::latestRun() const
     return state_.runs().latestRecord();
 }
 
+void Worksheet::makePicturesWith(std::function<void(const std::function<void()>& grab)> drawAtPictureZoom)
+{
+    drawAtPictureZoom_ = std::move(drawAtPictureZoom);
+}
+
 std::optional<QString> Worksheet::savePicture(const QString& path)
 {
-    // Grabbed at the window's scale, so a 2x screen gives a sharp picture.
-    const QImage picture = grabWithoutFocus(*window_.frame);
+    // Grabbed at the window's scale and the zoom chosen, so a 2x screen or
+    // a zoom of 2 gives a sharp picture.
+    QImage picture;
+    const auto grab = [&] { picture = grabWithoutFocus(*window_.frame); };
+    if (drawAtPictureZoom_)
+        drawAtPictureZoom_(grab);
+    else
+        grab();
     // Encoded in memory first: a full disk then fails a plain write, not the
     // PNG encoder half way, which would leave some of its memory behind.
     QByteArray png;

@@ -36,7 +36,11 @@ public:
     // The steps of the run started last, as drawn so far; none before a run.
     const RunRecord* latestRun() const;
 
-    // Frame2 as the student sees it (PNG, at the screen's scale).
+    // The picture is grabbed inside drawAtPictureZoom, which draws the
+    // window at the zoom chosen while it runs the grab.
+    void makePicturesWith(std::function<void(const std::function<void()>& grab)> drawAtPictureZoom);
+
+    // Frame2 as the student sees it (PNG, at the screen's scale and the zoom chosen).
     std::optional<QString> savePicture(const QString& path);
     // The latest run's steps (CSV).
     std::optional<QString> saveData(const QString& path);
@@ -47,4 +51,5 @@ private:
     Commands& commands_;
     const RunState& state_;
     WindowParts window_;
+    std::function<void(const std::function<void()>&)> drawAtPictureZoom_;
 };

@@ -1,0 +1,353 @@
+// The zoom for a projector: the whole window drawn larger, sharp, on a
+// screen of the size the test is run with (an offscreen screen of
+// 1280 x 1024 or 1920 x 1080), and what it draws at a zoom against what the
+// program draws on a screen of that scale.
+#include "display/plotpanel.h"
+#include "sim/record.h"
+#include "support/formcontrols.h"
+#include "window/form1.h"
+#include "window/settings.h"
+#include "window/worksheet.h"
+#include "window/zoom.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(ZoomChoice)
+
+namespace {
+
+// The design's picture: Frame2, 11745 x 8490 twips.
+const QSize DesignPicture(783, 566);
+
+struct Outcome {
+    int exitCode = -1;
+    QString standardError;
+};
+
+// The real program, on the same offscreen screen as the test, with
+// settings of its own.
+Outcome runProgram(const QStringList& arguments, const QString& configHome, const QString& scale = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    environment.insert("LANGUAGE", "en");
+    environment.remove("QT_SCALE_FACTOR");
+    if (!scale.isEmpty())
+        environment.insert("QT_SCALE_FACTOR", scale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(KORVANDEL_BINARY, arguments);
+    if (!program.waitForFinished(60000))
+        return {};
+    QString errors = QString::fromUtf8(program.readAllStandardError());
+    // Qt's own note about a runtime folder is not the program's.
+    errors.remove(QRegularExpression("QStandardPaths: [^\n]*\n"));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, errors};
+}
+
+QImage comparable(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wholeWindowScales_data();
+    void wholeWindowScales();
+    void zoomTwoDrawsAsAScreenOfScaleTwo_data();
+    void zoomTwoDrawsAsAScreenOfScaleTwo();
+    void changeMidRunKeepsTheWholeTrace();
+    void keysStepTheZoom();
+    void zoomIsRemembered();
+    void damagedRememberedZoomGivesTheDesignsSize();
+    void badZoomOptionEndsBeforeAnyWindow_data();
+    void badZoomOptionEndsBeforeAnyWindow();
+
+private:
+    PlotPanel* picture(int n) const { return ::control<PlotPanel>(*form, qPrintable(QString("Picture%1").arg(n))); }
+    template<typename T> T* control(const char* name) const { return ::control<T>(*form, name); }
+    void runToTheEnd();
+    double fit() const;
+
+    std::unique_ptr<Form1> form;
+    QTemporaryDir config;
+    // The largest zoom at which the design's window and its frame fit the screen.
+    double fitHere = 1;
+};
+
+void TestZoom::initTestCase()
+{
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+}
+
+void TestZoom::init()
+{
+    QFile::remove(config.path() + "/korvandel/korvandel.conf");
+    QFile::remove(config.path() + "/org.korvandel.korvandel/korvandel.ini");
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect area = form->screen()->availableGeometry();
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    fitHere = fitZoom(area.width() - frame.width(), area.height() - frame.height());
+}
+
+void TestZoom::cleanup()
+{
+    // Back to the design's size before the window goes: the scale is the
+    // whole program's.
+    form->zoom().beginWith({false, DesignZoom});
+    form.reset();
+}
+
+void TestZoom::runToTheEnd()
+{
+    QSignalSpy ended(form.get(), &Form1::runEnded);
+    form->pressRun();
+    if (ended.isEmpty())
+        QVERIFY(ended.wait(30000));
+}
+
+double TestZoom::fit() const
+{
+    return fitHere;
+}
+
+void TestZoom::wholeWindowScales_data()
+{
+    QTest::addColumn<ZoomChoice>("choice");
+    QTest::newRow("1") << ZoomChoice {false, 1};
+    QTest::newRow("1.5") << ZoomChoice {false, 1.5};
+    QTest::newRow("2") << ZoomChoice {false, 2};
+    QTest::newRow("fit") << ZoomChoice {true, 1};
+}
+
+void TestZoom::wholeWindowScales()
+{
+    QFETCH(ZoomChoice, choice);
+    const QSize screen = form->screen()->geometry().size() * form->screen()->devicePixelRatio();
+    QVERIFY(fitHere > 1.5);
+    QList<QSize> atDesign;
+    for (int n = 1; n <= 6; ++n)
+        atDesign << picture(n)->raster().size();
+    const double fitHere = fit();
+    form->zoom().beginWith(choice);
+    runToTheEnd();
+
+    // Shown at the zoom asked for, or at the fit where that is smaller.
+    const double shown = choice.fit ? fitHere : std::min(choice.factor, fitHere);
+    QCOMPARE(form->zoom().shown(), shown);
+    QVERIFY(qAbs(form->devicePixelRatioF() - shown) < 1e-4);
+
+    // The panels' interiors, in device pixels, grow by the zoom.
+    for (int n = 1; n <= 6; ++n) {
+        const QSize raster = picture(n)->raster().size();
+        const QSizeF expected = QSizeF(atDesign[n - 1]) * shown;
+        QVERIFY2(std::abs(raster.width() - expected.width()) <= 1 && std::abs(raster.height() - expected.height()) <= 1,
+                 qPrintable(QString("Picture%1: %2 x %3").arg(n).arg(raster.width()).arg(raster.height())));
+    }
+
+    // The window fills the screen and no more; Frame2 is centred across it
+    // and lies wholly inside it.
+    const auto* frame = control<QGroupBox>("Frame2");
+    // Within the pixel that rounding to the zoom's pixels may add.
+    const QRect outer = form->windowHandle()->frameGeometry();
+    QVERIFY2(outer.width() * shown <= screen.width() + shown && outer.height() * shown <= screen.height() + shown,
+             qPrintable(QString("%1 x %2").arg(outer.width()).arg(outer.height())));
+    const QRect placed = frame->geometry();
+    QVERIFY(form->rect().contains(placed));
+    QVERIFY(std::abs(placed.left() - (form->screen()->geometry().width() - frame->width()) / 2) <= 1);
+
+    // T and every caption fit their controls.
+    const QString period = control<PanelLabel>("Label8")->text();
+    QCOMPARE(period, QString("5.00"));
+    for (const char* name : {"Label7", "Label8"}) {
+        const auto* label = control<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+        const auto* button = control<QPushButton>(name);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->contentsRect().width(), name);
+    }
+    for (const char* name : {"Label5", "Label6"}) {
+        const auto* label = control<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+    }
+
+    // The pointer is read through the zoom: the value under it is the one
+    // at that time, as at the design's size.
+    PlotPanel* sum = picture(6);
+    const QPointF at = sum->toWidget(25, 0);
+    const QPoint pointer(int(std::floor(at.x())), int(std::floor(at.y())));
+    QHelpEvent help(QEvent::ToolTip, pointer, sum->mapToGlobal(pointer));
+    QApplication::sendEvent(sum, &help);
+    QVERIFY2(QToolTip::text().startsWith("t = 2.50 s"), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+
+    // A picture saved is at the zoom chosen, also where the screen shows
+    // less.
+    const double pictured = choice.fit ? shown : choice.factor;
+    const QString path = config.path() + "/picture.png";
+    QVERIFY(!form->worksheet().savePicture(path));
+    const QSize saved = QImage(path).size();
+    QVERIFY2(std::abs(saved.width() - DesignPicture.width() * pictured) <= 1
+                 && std::abs(saved.height() - DesignPicture.height() * pictured) <= 1,
+             qPrintable(QString("%1 x %2").arg(saved.width()).arg(saved.height())));
+    // And the screen is as it was.
+    QVERIFY(qAbs(form->devicePixelRatioF() - shown) < 1e-4);
+}
+
+void TestZoom::zoomTwoDrawsAsAScreenOfScaleTwo_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("after a default run") << QStringList {"--run"};
+    QTest::newRow("with the envelope, before a run") << QStringList {"--envelope", "--wave1", "5,2.0,0", "--wave2", "5,2.2,0"};
+}
+
+void TestZoom::zoomTwoDrawsAsAScreenOfScaleTwo()
+{
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString zoomed = dir.filePath("zoomed.png");
+    const QString scaled = dir.filePath("scaled.png");
+    QCOMPARE(runProgram(options + QStringList {"--zoom", "2", "--save-picture", zoomed}, dir.path()).exitCode, 0);
+    QCOMPARE(runProgram(options + QStringList {"--save-picture", scaled}, dir.path(), "2").exitCode, 0);
+
+    const QImage atZoom = comparable(zoomed);
+    const QImage atScale = comparable(scaled);
+    QCOMPARE(atZoom.size(), DesignPicture * 2);
+    QCOMPARE(atZoom.size(), atScale.size());
+    QVERIFY(atZoom == atScale);
+}
+
+void TestZoom::changeMidRunKeepsTheWholeTrace()
+{
+    // The same run drawn at zoom 2 from its start ...
+    form->zoom().beginWith({false, 2});
+    const double shown = form->zoom().shown();
+    runToTheEnd();
+    QList<QImage> throughout;
+    for (int n = 1; n <= 6; ++n)
+        throughout << picture(n)->raster();
+    form->zoom().beginWith({false, 1});
+    form->findChild<QPushButton*>("Command4")->click();
+
+    // ... and zoomed in a third of the way through: the steps drawn before
+    // are drawn again at the new resolution, and the run goes on to its end.
+    afterSteps(StepsPerRun / 3, [this] { form->zoom().beginWith({false, 2}); });
+    runToTheEnd();
+    QCOMPARE(form->zoom().shown(), shown);
+    QCOMPARE(int(form->worksheet().latestRun()->rows().size()), StepsPerRun);
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY2(picture(n)->raster() == throughout[n - 1], qPrintable(QString("Picture%1").arg(n)));
+}
+
+void TestZoom::keysStepTheZoom()
+{
+    const double fitHere = fit();
+    QList<double> shown;
+    const auto press = [&](int key) {
+        QTest::keyClick(form.get(), Qt::Key(key), Qt::ControlModifier);
+        shown << form->zoom().shown();
+    };
+    press(Qt::Key_Plus);
+    press(Qt::Key_Plus);
+    press(Qt::Key_Equal);
+    press(Qt::Key_Minus);
+    press(Qt::Key_0);
+    QCOMPARE(shown, (QList<double> {1.25, 1.5, std::min(2.0, fitHere), 1.5, 1}));
+    // While typing in a field, too.
+    control<QLineEdit>("Text1")->setFocus();
+    QTest::keyClick(control<QLineEdit>("Text1"), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form->zoom().shown(), 1.25);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QString("5"));
+}
+
+void TestZoom::zoomIsRemembered()
+{
+    QAction* fill = menuItem(*form, "Fill the screen");
+    fill->trigger();
+    QVERIFY(fill->isChecked());
+    QCOMPARE(form->zoom().shown(), fit());
+    QCOMPARE(remembered().zoom, (ZoomChoice {true, 1}));
+
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(!fill->isChecked());
+    QCOMPARE(remembered().zoom, (ZoomChoice {false, 1}));
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(remembered().zoom, (ZoomChoice {false, 1.25}));
+
+    // The next start shows it.
+    QTemporaryDir dir;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "org.korvandel.korvandel", "korvandel");
+    QVERIFY(QFile::copy(settings.fileName(), dir.filePath("korvandel.ini")));
+    QDir().mkpath(dir.filePath("org.korvandel.korvandel"));
+    QVERIFY(QFile::rename(dir.filePath("korvandel.ini"), dir.filePath("org.korvandel.korvandel/korvandel.ini")));
+    const QString path = dir.filePath("picture.png");
+    QCOMPARE(runProgram({"--save-picture", path}, dir.path()).exitCode, 0);
+    QCOMPARE(QImage(path).size(), DesignPicture * 1.25);
+}
+
+void TestZoom::damagedRememberedZoomGivesTheDesignsSize()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("org.korvandel.korvandel"));
+    QFile file(dir.filePath("org.korvandel.korvandel/korvandel.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nzoom=40\n");
+    file.close();
+    const QString path = dir.filePath("picture.png");
+    const Outcome started = runProgram({"--save-picture", path}, dir.path());
+    QCOMPARE(started.exitCode, 0);
+    QCOMPARE(started.standardError.count('\n'), 1);
+    QVERIFY2(started.standardError.contains("zoom '40'"), qPrintable(started.standardError));
+    QCOMPARE(QImage(path).size(), DesignPicture);
+}
+
+void TestZoom::badZoomOptionEndsBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("below the design") << "0.5";
+    QTest::newRow("beyond 4") << "5";
+    QTest::newRow("a word") << "huge";
+    QTest::newRow("empty") << "";
+}
+
+void TestZoom::badZoomOptionEndsBeforeAnyWindow()
+{
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    const Outcome started = runProgram({"--zoom", value, "--save-picture", path}, dir.path());
+    QCOMPARE(started.exitCode, 2);
+    QCOMPARE(started.standardError.count('\n'), 1);
+    QVERIFY2(started.standardError.contains("--zoom"), qPrintable(started.standardError));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"

@@ -1,0 +1,137 @@
+#include "window/zoom.h"
+
+#include "window/commands.h"
+#include "window/screenfit.h"
+#include "window/settings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+namespace {
+
+// Qt warns that its scale factor is meant to be set before any window
+// exists. Here every window is placed and drawn again right after.
+void withoutScaleWarning(QtMsgType type, const QMessageLogContext& context, const QString& message);
+QtMessageHandler previousHandler = nullptr;
+
+void withoutScaleWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith("QHighDpiScaling::setFactor"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+Zoom::Zoom(QWidget& window, ScreenFit& fit, Commands& commands, QObject* parent)
+    : QObject(parent), window_(window), fit_(fit), commands_(commands)
+{
+    connect(&commands_, &Commands::zoomInAsked, this, &Zoom::stepUp);
+    connect(&commands_, &Commands::zoomOutAsked, this, &Zoom::stepDown);
+    connect(&commands_, &Commands::designSizeAsked, this, &Zoom::toDesign);
+    connect(&commands_, &Commands::fillScreenChosen, this, &Zoom::fillScreen);
+    // A title bar leaves less room than the screen had.
+    connect(&fit_, &ScreenFit::framed, this, [this] {
+        if (shown_ != DesignZoom)
+            show(chosen_);
+    });
+    bool valid = false;
+    const double environment = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    if (valid && environment > 0)
+        environmentScale_ = environment;
+}
+
+double Zoom::fit() const
+{
+    const QScreen* display = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    // The available area less the window's frame, from the platform's own
+    // pixels into those of the unzoomed window: pixels of the zoom shown
+    // are rounded, and the fit would move a little with every zoom.
+    QRect area = display->handle()->availableGeometry();
+    const QWindow* handle = window_.windowHandle();
+    if (!fit_.frameMargins().isNull() && handle && handle->handle())
+        area = area.marginsRemoved(handle->handle()->frameMargins());
+    const double perPixel = QHighDpiScaling::factor(display) / shown_;
+    return fitZoom(area.width() / perPixel, area.height() / perPixel);
+}
+
+void Zoom::beginWith(const ZoomChoice& choice)
+{
+    show(choice);
+}
+
+void Zoom::choose(const ZoomChoice& choice)
+{
+    show(choice);
+    rememberZoom(choice);
+}
+
+void Zoom::stepUp()
+{
+    choose({false, zoomStepUp(shown_)});
+}
+
+void Zoom::stepDown()
+{
+    choose({false, zoomStepDown(shown_)});
+}
+
+void Zoom::toDesign()
+{
+    choose({false, DesignZoom});
+}
+
+void Zoom::fillScreen(bool on)
+{
+    choose(on ? ZoomChoice {true, DesignZoom} : ZoomChoice {false, DesignZoom});
+}
+
+void Zoom::show(const ZoomChoice& choice)
+{
+    chosen_ = choice;
+    const double zoom = shownZoom(choice, fit());
+    if (zoom != shown_) {
+        shown_ = zoom;
+        scaleBy(zoom);
+        fit_.keepFrameWhole(zoom != DesignZoom);
+        fit_.fill();
+    }
+    commands_.showFillScreen(choice.fit);
+}
+
+void Zoom::atChosenZoom(const std::function<void()>& work)
+{
+    const double wanted = chosen_.fit ? shown_ : chosen_.factor;
+    if (wanted == shown_) {
+        work();
+        return;
+    }
+    // The window is neither placed nor shown at this scale: it is drawn
+    // once at it, and back at the one shown before anything is painted.
+    scaleBy(wanted);
+    work();
+    scaleBy(shown_);
+}
+
+void Zoom::scaleBy(double zoom)
+{
+    previousHandler = qInstallMessageHandler(withoutScaleWarning);
+    QHighDpiScaling::setGlobalFactor(environmentScale_ * zoom);
+    qInstallMessageHandler(previousHandler);
+    // Panels draw their rasters again at the new resolution, labels find
+    // their pixels again, fonts are resolved anew.
+    QList<QWidget*> widgets = window_.findChildren<QWidget*>();
+    widgets.prepend(&window_);
+    for (QWidget* widget : widgets) {
+        QEvent changed(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+}
