@@ -68,6 +68,7 @@ rows.push(['Web page: default run, RUN click to its end on the screen, third run
 
 {
   const { context, page } = await fresh('?pace=realtime');
+  await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
   await page.waitForTimeout(1000);
   const idleRenderer = cpuOf('renderer');
   const idleAll = cpuOf('');

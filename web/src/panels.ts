@@ -3,7 +3,7 @@
 // core draws; a panel only copies what changed, and what the disc covered
 // when it moves, then paints the disc.
 import type { Page } from 'korvandel-core';
-import { Fit, PanelBorder, Pictures, TwipsPerPixel, devicePixels, pixels, place, snap } from './layout';
+import { Fit, PanelBorder, Pictures, devicePixels, pixels, place, snap } from './layout';
 
 export const PanelNames = ['Picture1', 'Picture2', 'Picture3', 'Picture4', 'Picture5', 'Picture6'];
 
@@ -109,8 +109,4 @@ export class Panel {
     const r = this.raster.getBoundingClientRect();
     return { x: (clientX - r.left) * this.ratio - 0.5, y: (clientY - r.top) * this.ratio - 0.5 };
   }
-}
-
-export function labelBox(twipsWidth: number, twipsHeight: number): { width: number; height: number } {
-  return { width: twipsWidth / TwipsPerPixel, height: twipsHeight / TwipsPerPixel };
 }
