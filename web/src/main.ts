@@ -244,7 +244,6 @@ class Form1 {
     const firstWidth = measure.measureText(`${this.firstHeading.textContent} `).width;
     this.firstHeading.style.left = `${firstAt}px`;
     this.secondHeading.style.left = `${Math.max(secondAt, firstAt + firstWidth)}px`;
-    for (const heading of [this.firstHeading, this.secondHeading]) heading.style.top = `${0}px`;
     this.frame1Border.style.top = `${(HeadingFontPixels * 0.75) * s}px`;
   }
 
@@ -469,7 +468,7 @@ class Form1 {
     });
   }
 
-  private keysFor(): Record<string, string> {
+  private keys(): Record<string, string> {
     return { run: 'Alt+R', stop: 'Esc', reset: 'Alt+N', pause: 'Alt+K', step: 'Alt+L', sound: 'Ctrl+M', picture: 'Ctrl+S', data: 'Ctrl+Shift+S', quit: 'Alt+Q' };
   }
 
@@ -560,7 +559,7 @@ class Form1 {
 
   // The desktop's items and names; the keys are the page's.
   private menuItems(): MenuItem[] {
-    const keys = this.keysFor();
+    const keys = this.keys();
     const running = this.page.running();
     const paused = this.page.paused();
     const paces = [...Paces, ...(this.customPace !== null ? [this.customPace] : [])];

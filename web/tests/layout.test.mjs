@@ -34,7 +34,10 @@ for (const ratio of [1, 2]) {
   test(`a default run draws the desktop picture's traces, at scale ${ratio}`, { skip: !desktop && 'no desktop program given (KORVANDEL_DESKTOP)' }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), 'korvandel-web-'));
     const saved = path.join(folder, 'desktop.png');
-    execFileSync(desktop, ['-platform', 'offscreen', '--run', '--save-picture', saved], { env: { ...process.env, QT_SCALE_FACTOR: String(ratio), LANGUAGE: 'C' }, stdio: 'ignore' });
+    // At the design's zoom, with settings of its own, so nothing remembered
+    // from another start changes the picture.
+    execFileSync(desktop, ['-platform', 'offscreen', '--zoom', '1', '--run', '--save-picture', saved],
+      { env: { ...process.env, QT_SCALE_FACTOR: String(ratio), LANGUAGE: 'C', XDG_CONFIG_HOME: folder }, stdio: 'ignore' });
     const want = readPng(saved);
     assert.deepEqual([want.width, want.height], [783 * ratio, 566 * ratio]);
 

@@ -50,7 +50,7 @@ for (const [name, texts] of fieldSets) {
     const folder = mkdtempSync(path.join(tmpdir(), 'korvandel-web-'));
     const saved = path.join(folder, 'desktop.csv');
     execFileSync(desktop, ['-platform', 'offscreen', '--wave1', texts.slice(0, 3).join(','), '--wave2', texts.slice(3).join(','), '--run', '--save-data', saved],
-      { env: { ...process.env, LANGUAGE: 'C' }, stdio: 'ignore' });
+      { env: { ...process.env, LANGUAGE: 'C', XDG_CONFIG_HOME: folder }, stdio: 'ignore' });
     const { page, close } = await openPage();
     await setFields(page, texts);
     await runToEnd(page);
