@@ -277,3 +277,37 @@ test('any query at all leaves a page that starts and runs', async () => {
   assert.deepEqual(errors, []);
   await close();
 });
+
+test('a new size of the browser\'s window draws the traces again at the new resolution', async () => {
+  const { page, close } = await openPage();
+  await runToEnd(page);
+  const magenta = () => page.evaluate(() => {
+    const canvas = document.querySelector('#Picture1 canvas.raster');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const isMagenta = (x, y) => { const i = (y * canvas.width + x) * 4; return data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 255; };
+    let count = 0;
+    // A bitmap stretched twice its size has every point as a 2 x 2 block
+    // starting on even pixels; one drawn again has blocks anywhere.
+    let unaligned = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        if (!isMagenta(x, y)) continue;
+        ++count;
+        const bx = x - (x % 2), by = y - (y % 2);
+        if (![[bx, by], [bx + 1, by], [bx, by + 1], [bx + 1, by + 1]].every(([u, v]) => isMagenta(u, v))) ++unaligned;
+      }
+    }
+    return { width: canvas.width, count, unaligned };
+  });
+  const before = await magenta();
+  await page.setViewportSize({ width: 1584, height: 1132 });
+  await page.waitForFunction(() => document.querySelector('#Picture1 canvas.raster').width > 300);
+  const after = await magenta();
+  assert.equal(after.width, 312);
+  // The circle is drawn again, twice as large with a pen twice as wide:
+  // about four times the pixels.
+  assert.ok(after.count > 3 * before.count && after.count < 5 * before.count, `${before.count} then ${after.count}`);
+  assert.ok(after.unaligned > 20, `drawn again, not stretched: ${after.unaligned} pixels off the even grid`);
+  assert.equal(await page.textContent('#Label8'), '5.00');
+  await close();
+});
