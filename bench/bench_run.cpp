@@ -11,6 +11,7 @@
 #include "sim/runs.h"
 #include "sim/waves.h"
 #include "window/form1.h"
+#include "window/zoom.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -161,8 +162,33 @@ void drawTheEnvelope(benchmark::State& state)
     }
 }
 
+// A change of zoom after a whole run with its envelope: the window scaled
+// and placed again, and every panel drawing what it holds again at the new
+// resolution; alternately to 2 and back to 1.
+void zoomChange(benchmark::State& state)
+{
+    Form1 form;
+    form.show();
+    settle();
+    WaveParameters p;
+    ReadParameters(DefaultTexts, p);
+    drawEnvelope(*form.findChild<PlotPanel*>("Picture6"), p);
+    form.findChild<QPushButton*>("Command1")->click();
+    settle();
+    bool larger = true;
+    for (auto _ : state) {
+        form.zoom().beginWith({false, larger ? 2.0 : 1.0});
+        larger = !larger;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    form.zoom().beginWith({false, 1});
+}
+
 } // namespace
 
+BENCHMARK(zoomChange)->Name("ZoomChange")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(drawTheEnvelope)->Name("DrawEnvelope")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(defaultRunWithYield)->Name("DefaultRunWithYield")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(defaultRunWithoutYield)->Name("DefaultRunWithoutYield")->Unit(benchmark::kMillisecond)->Iterations(5);

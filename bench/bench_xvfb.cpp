@@ -2,6 +2,7 @@
 // prints one table together with the figures of the other benchmarks, read
 // from their JSON files:
 // bench_xvfb [--runs N] [--label TEXT] [--paces P,P...] [benchmark.json ...]
+#include "sim/zoomfactor.h"
 #include "support/x11driver.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QTest>
 
 #include <unistd.h>
@@ -113,12 +115,17 @@ struct PacedRun {
 
 // A default run at a pace, from the RUN click to the first look at its final
 // picture, with the program's CPU time over it.
-PacedRun pacedRun(const QString& pace, bool sound = false)
+PacedRun pacedRun(const QString& pace, bool sound = false, const QString& zoom = {})
 {
     X11Driver user;
     QStringList arguments {"--pace", pace};
     if (sound)
         arguments << "--sound";
+    if (!zoom.isEmpty()) {
+        arguments << "--zoom" << zoom;
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        user.setZoom(zoom == "fit" ? fitZoom(screen.width(), screen.height()) : zoom.toDouble());
+    }
     if (!user.start(KORVANDEL_BINARY, arguments, 5))
         return {};
     const qint64 pid = user.process().processId();
@@ -170,6 +177,52 @@ Resting restingFor10s(bool paused, bool sound = false)
     return {after.cpuMs - before.cpuMs, after.wakeUps - before.wakeUps};
 }
 
+// Default runs one after another in one window at a zoom: the median wall
+// and CPU time of a run.
+PacedRun defaultRuns(const QString& zoom, int runs)
+{
+    X11Driver user;
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    user.setZoom(zoom == "fit" ? fitZoom(screen.width(), screen.height()) : zoom.toDouble());
+    if (!user.start(KORVANDEL_BINARY, {"--zoom", zoom}, 5))
+        return {};
+    const qint64 pid = user.process().processId();
+    QList<double> walls;
+    QList<double> cpus;
+    for (int i = 0; i < runs; ++i) {
+        user.clickReset();
+        QTest::qWait(300);
+        const Usage before = usageOf(pid);
+        QElapsedTimer clock;
+        clock.start();
+        user.clickRun();
+        walls.append(waitForIdle(pid, clock));
+        cpus.append(usageOf(pid).cpuMs - before.cpuMs);
+        QImage shot;
+        if (user.waitForRunEnd(50, shot, 5000) < 0)
+            return {};
+    }
+    user.clickQuit();
+    user.process().waitForFinished(5000);
+    return {median(walls), median(cpus), -1};
+}
+
+// The projector's screen: a default run and a real-time run at the zoom
+// that fills it, beside the same at the design's size.
+void zoomRows(int runs)
+{
+    for (const QString zoom : {"1", "fit"}) {
+        const QString at = zoom == "fit" ? "zoom fit" : "zoom 1";
+        const PacedRun fast = defaultRuns(zoom, runs);
+        row(QString("Default run at %1, RUN click to its end, wall (median of %2)").arg(at).arg(runs), number(fast.wallMs, 0) + " ms");
+        row(QString("Default run at %1, CPU time of the program (median of %2)").arg(at).arg(runs), number(fast.cpuMs, 0) + " ms");
+        const PacedRun paced = pacedRun("1", false, zoom);
+        row(QString("Run at pace 1 at %1, CPU time of the program").arg(at),
+            number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / 10000, 1) + " % of a core)");
+        row(QString("Run at pace 1 at %1, wake-ups of the program").arg(at), number(1000 * paced.wakeUps / paced.wallMs, 0) + " a second");
+    }
+}
+
 void restingRow(const QString& what, const Resting& resting)
 {
     row(what + ", over 10 s", number(resting.cpuMs, 0) + " ms of CPU, " + number(resting.wakeUps / 10, 1) + " wake-ups a second");
@@ -184,6 +237,8 @@ int main(int argc, char* argv[])
     int runs = 5;
     // Paces to time a whole run at, for example --paces 1,0.1.
     QStringList paces;
+    // Only the rows of the zoom, for example --zoom-only 1.
+    bool zoomOnly = false;
     while (arguments.size() >= 2 && arguments[0].startsWith("--")) {
         if (arguments[0] == "--runs")
             runs = arguments[1].toInt();
@@ -191,7 +246,14 @@ int main(int argc, char* argv[])
             label = arguments[1] + ": ";
         else if (arguments[0] == "--paces")
             paces = arguments[1].split(',', Qt::SkipEmptyParts);
+        else if (arguments[0] == "--zoom-only")
+            zoomOnly = true;
         arguments = arguments.mid(2);
+    }
+
+    if (zoomOnly) {
+        zoomRows(runs);
+        return 0;
     }
 
     // The program and the yardstick, alternated, so both meet the same
@@ -318,6 +380,9 @@ int main(int argc, char* argv[])
                 row("Drawing the envelope at RUN or RESET, offscreen", number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
             } else if (name.startsWith("Stepper")) {
                 row("One step's arithmetic, without drawing", number(b["step"].toDouble() * 1e9, 1) + " ns");
+            } else if (name.startsWith("ZoomChange")) {
+                row("A change of zoom after a whole run, every panel drawn again, offscreen",
+                    number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
             } else if (name.startsWith("PacedRunDecisions")) {
                 row("The runs' decisions for one step of a real-time run", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {

@@ -2,6 +2,7 @@
 
 #include "display/colours.h"
 #include "sim/mapping.h"
+#include "sim/step.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -85,6 +86,9 @@ void PlotPanel::setBackgroundColour(const QColor& c)
     background_ = c;
     blank_ = true;
     drawn_.clear();
+    // Room for a run's points and an envelope's lines, so that remembering
+    // a step never allocates.
+    drawn_.reserve(2 * StepsPerRun + 64);
     forgotten_ = false;
     refreshGeometry();
     raster_.fill(c);

@@ -39,16 +39,15 @@ struct Outcome {
     QString standardError;
 };
 
-// The real program, on the same offscreen screen as the test, with
-// settings of its own.
-Outcome runProgram(const QStringList& arguments, const QString& configHome, const QString& scale = {})
+// The real program with settings of its own, on the same offscreen screen
+// as the test or on one of those in tests/screens.
+Outcome runProgram(const QStringList& arguments, const QString& configHome, const QString& screen = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome);
     environment.insert("LANGUAGE", "en");
-    environment.remove("QT_SCALE_FACTOR");
-    if (!scale.isEmpty())
-        environment.insert("QT_SCALE_FACTOR", scale);
+    if (!screen.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS "/" + screen + ".json");
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(KORVANDEL_BINARY, arguments);
@@ -77,8 +76,10 @@ private slots:
 
     void wholeWindowScales_data();
     void wholeWindowScales();
-    void zoomTwoDrawsAsAScreenOfScaleTwo_data();
-    void zoomTwoDrawsAsAScreenOfScaleTwo();
+    void zoomDrawsAsAScreenOfThatMuchHigherRatio_data();
+    void zoomDrawsAsAScreenOfThatMuchHigherRatio();
+    void zoomTwoPictureWhereTheScreenShowsLess();
+    void changeMidRunKeepsTheWholeTrace_data();
     void changeMidRunKeepsTheWholeTrace();
     void keysStepTheZoom();
     void zoomIsRemembered();
@@ -221,31 +222,66 @@ void TestZoom::wholeWindowScales()
     QVERIFY(qAbs(form->devicePixelRatioF() - shown) < 1e-4);
 }
 
-void TestZoom::zoomTwoDrawsAsAScreenOfScaleTwo_data()
+void TestZoom::zoomDrawsAsAScreenOfThatMuchHigherRatio_data()
 {
+    // A zoom z on a screen of device pixel ratio d against the program on a
+    // screen of ratio z d, both 1920 x 1080 of the design's pixels.
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("higherScreen");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("after a default run") << QStringList {"--run"};
-    QTest::newRow("with the envelope, before a run") << QStringList {"--envelope", "--wave1", "5,2.0,0", "--wave2", "5,2.2,0"};
+    QTest::addColumn<QSize>("size");
+    const QStringList run {"--run"};
+    const QStringList envelope {"--envelope", "--wave1", "5,2.0,0", "--wave2", "5,2.2,0"};
+    QTest::newRow("2 on ratio 1 after a default run") << "2" << "1920x1080" << "1920x1080-ratio2" << run << DesignPicture * 2;
+    QTest::newRow("2 on ratio 1 with the envelope") << "2" << "1920x1080" << "1920x1080-ratio2" << envelope << DesignPicture * 2;
+    QTest::newRow("1.5 on ratio 2 after a default run") << "1.5" << "1920x1080-ratio2" << "1920x1080-ratio3" << run
+                                                        << QSize(2349, 1698);
 }
 
-void TestZoom::zoomTwoDrawsAsAScreenOfScaleTwo()
+void TestZoom::zoomDrawsAsAScreenOfThatMuchHigherRatio()
 {
+    QFETCH(QString, zoom);
+    QFETCH(QString, screen);
+    QFETCH(QString, higherScreen);
     QFETCH(QStringList, options);
+    QFETCH(QSize, size);
     QTemporaryDir dir;
     const QString zoomed = dir.filePath("zoomed.png");
-    const QString scaled = dir.filePath("scaled.png");
-    QCOMPARE(runProgram(options + QStringList {"--zoom", "2", "--save-picture", zoomed}, dir.path()).exitCode, 0);
-    QCOMPARE(runProgram(options + QStringList {"--save-picture", scaled}, dir.path(), "2").exitCode, 0);
+    const QString higher = dir.filePath("higher.png");
+    QCOMPARE(runProgram(options + QStringList {"--zoom", zoom, "--save-picture", zoomed}, dir.path(), screen).exitCode, 0);
+    QCOMPARE(runProgram(options + QStringList {"--save-picture", higher}, dir.path(), higherScreen).exitCode, 0);
 
     const QImage atZoom = comparable(zoomed);
-    const QImage atScale = comparable(scaled);
-    QCOMPARE(atZoom.size(), DesignPicture * 2);
-    QCOMPARE(atZoom.size(), atScale.size());
-    QVERIFY(atZoom == atScale);
+    const QImage atRatio = comparable(higher);
+    QCOMPARE(atZoom.size(), size);
+    QCOMPARE(atRatio.size(), size);
+    QVERIFY(atZoom == atRatio);
+}
+
+void TestZoom::zoomTwoPictureWhereTheScreenShowsLess()
+{
+    // This screen shows less than 2; the picture is made at 2 all the same,
+    // as the program makes it on a screen of ratio 2.
+    QTemporaryDir dir;
+    const QString zoomed = dir.filePath("zoomed.png");
+    const QString higher = dir.filePath("higher.png");
+    QCOMPARE(runProgram({"--run", "--zoom", "2", "--save-picture", zoomed}, dir.path()).exitCode, 0);
+    QCOMPARE(runProgram({"--run", "--save-picture", higher}, dir.path(), "1920x1080-ratio2").exitCode, 0);
+    QCOMPARE(comparable(zoomed).size(), DesignPicture * 2);
+    QVERIFY(comparable(zoomed) == comparable(higher));
+}
+
+void TestZoom::changeMidRunKeepsTheWholeTrace_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("during the run") << false;
+    QTest::newRow("while paused") << true;
 }
 
 void TestZoom::changeMidRunKeepsTheWholeTrace()
 {
+    QFETCH(bool, paused);
     // The same run drawn at zoom 2 from its start ...
     form->zoom().beginWith({false, 2});
     const double shown = form->zoom().shown();
@@ -258,8 +294,31 @@ void TestZoom::changeMidRunKeepsTheWholeTrace()
 
     // ... and zoomed in a third of the way through: the steps drawn before
     // are drawn again at the new resolution, and the run goes on to its end.
-    afterSteps(StepsPerRun / 3, [this] { form->zoom().beginWith({false, 2}); });
+    const auto pressPause = [this] { QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier); };
+    const auto stepsDrawn = [this] { return int(form->worksheet().latestRun()->rows().size()); };
+    int atZoom = -1;
+    int atContinue = -1;
+    afterSteps(StepsPerRun / 3, [&] {
+        if (!paused) {
+            form->zoom().beginWith({false, 2});
+            return;
+        }
+        // Held, zoomed while held, and continued.
+        pressPause();
+        QTimer::singleShot(50, form.get(), [&] {
+            atZoom = stepsDrawn();
+            form->zoom().beginWith({false, 2});
+            QTimer::singleShot(50, form.get(), [&] {
+                atContinue = stepsDrawn();
+                pressPause();
+            });
+        });
+    });
     runToTheEnd();
+    if (paused) {
+        QVERIFY(atZoom > 0 && atZoom < StepsPerRun);
+        QCOMPARE(atContinue, atZoom);
+    }
     QCOMPARE(form->zoom().shown(), shown);
     QCOMPARE(int(form->worksheet().latestRun()->rows().size()), StepsPerRun);
     for (int n = 1; n <= 6; ++n)

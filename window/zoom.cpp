@@ -16,11 +16,10 @@
 
 namespace {
 
-// Qt warns that its scale factor is meant to be set before any window
-// exists. Here every window is placed and drawn again right after.
-void withoutScaleWarning(QtMsgType type, const QMessageLogContext& context, const QString& message);
 QtMessageHandler previousHandler = nullptr;
 
+// Qt warns that its scale factor is meant to be set before any window
+// exists. Here every window is placed and drawn again right after.
 void withoutScaleWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith("QHighDpiScaling::setFactor"))
@@ -43,6 +42,7 @@ Zoom::Zoom(QWidget& window, ScreenFit& fit, Commands& commands, QObject* parent)
         if (shown_ != DesignZoom)
             show(chosen_);
     });
+    window_.installEventFilter(this);
     bool valid = false;
     const double environment = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
     if (valid && environment > 0)
@@ -94,6 +94,39 @@ void Zoom::fillScreen(bool on)
     choose(on ? ZoomChoice {true, DesignZoom} : ZoomChoice {false, DesignZoom});
 }
 
+void Zoom::followScreen()
+{
+    QWindow* handle = window_.windowHandle();
+    if (!handle || handle == followed_)
+        return;
+    followed_ = handle;
+    // A projector plugged in, or the screen's resolution changed: the fit
+    // is worked out again for the screen the window is on.
+    // A change of scale changes the screen's geometry in the window's
+    // pixels too; that is no new screen.
+    const auto refit = [this] {
+        if (!scaling_ && (shown_ != DesignZoom || chosen_.fit || chosen_.factor != DesignZoom))
+            show(chosen_);
+    };
+    const auto watch = [this, refit](QScreen* screen) {
+        disconnect(screenWatch_);
+        if (screen)
+            screenWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, refit);
+    };
+    connect(handle, &QWindow::screenChanged, this, [watch, refit](QScreen* screen) {
+        watch(screen);
+        refit();
+    });
+    watch(handle->screen());
+}
+
+bool Zoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        followScreen();
+    return QObject::eventFilter(watched, event);
+}
+
 void Zoom::show(const ZoomChoice& choice)
 {
     chosen_ = choice;
@@ -123,9 +156,11 @@ void Zoom::atChosenZoom(const std::function<void()>& work)
 
 void Zoom::scaleBy(double zoom)
 {
+    scaling_ = true;
     previousHandler = qInstallMessageHandler(withoutScaleWarning);
     QHighDpiScaling::setGlobalFactor(environmentScale_ * zoom);
     qInstallMessageHandler(previousHandler);
+    scaling_ = false;
     // Panels draw their rasters again at the new resolution, labels find
     // their pixels again, fonts are resolved anew.
     QList<QWidget*> widgets = window_.findChildren<QWidget*>();

@@ -8,6 +8,7 @@
 
 class Commands;
 class QWidget;
+class QWindow;
 class ScreenFit;
 
 // How large the whole window is drawn: fields, buttons, captions, panels,
@@ -41,8 +42,13 @@ public:
     // screen shows less: a picture is made at the zoom asked for.
     void atChosenZoom(const std::function<void()>& work);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(const ZoomChoice& choice);
+    // Shows the zoom chosen again when the window's screen changes.
+    void followScreen();
     // Every window of the program is drawn at zoom times the screen's own
     // scale, and every widget learns its new resolution.
     void scaleBy(double zoom);
@@ -54,4 +60,7 @@ private:
     double shown_ = DesignZoom;
     // Qt's own scale factor from the environment, which a zoom multiplies.
     double environmentScale_ = 1;
+    QWindow* followed_ = nullptr;
+    bool scaling_ = false;
+    QMetaObject::Connection screenWatch_;
 };

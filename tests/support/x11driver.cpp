@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -102,12 +103,17 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
         return false;
 
     // A window manager frames the window after it appears, so the place is
-    // trusted only once two looks agree.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint offset(pixels((screen.width() * 15.0 - 11745) / 2), pixels((screen.height() * 15.0 - 8490) / 3));
+    // trusted only once two looks agree. Zoomed, the screen is as many
+    // pixels of the window as the zoom leaves, and Frame2 is kept whole.
+    const QSize screen = (QSizeF(QGuiApplication::primaryScreen()->geometry().size()) / zoom_).toSize();
+    int top = pixels((screen.height() * 15.0 - 8490) / 3);
+    if (zoom_ != 1)
+        top = std::max(0, std::min(top, screen.height() - pixels(8490)));
+    frame2Offset_ = QPoint(pixels((screen.width() * 15.0 - 11745) / 2), top);
     QPoint settled(-1, -1);
     while (clock.elapsed() < 20000) {
-        frame2_ = clientOrigin() + offset;
+        client_ = clientOrigin();
+        frame2_ = onScreen(QPoint(0, 0));
         const qint64 lookedAt = clock.elapsed();
         const QImage shot = grab();
         const bool painted = shot.pixelColor(panel(1).at(5, 5)) == Yellow && shot.pixelColor(panel(6).at(7.5, 5)) == Yellow;
@@ -121,9 +127,14 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
     return false;
 }
 
+QPoint X11Driver::onScreen(QPoint inFrame2) const
+{
+    return client_ + (QPointF(frame2Offset_ + inFrame2) * zoom_).toPoint();
+}
+
 void X11Driver::click(QPoint button, int times)
 {
-    const QPoint p = frame2_ + button;
+    const QPoint p = onScreen(button);
     xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", QString::number(times),
              "--delay", "15", "1"});
 }
@@ -173,8 +184,9 @@ ScreenPanel X11Driver::panel(int n) const
         row = 0;
     else if (n == 2 || n == 4)
         row = 1;
-    const QPoint corner = frame2_ + QPoint(phasor ? 8 : 176, 64 + 168 * row);
-    const QRect interior(corner + QPoint(2, 2), QSize(phasor ? 156 : 596, 156));
+    const QPoint corner(phasor ? 8 : 176, 64 + 168 * row);
+    const QPoint topLeft = onScreen(corner + QPoint(2, 2));
+    const QRect interior(topLeft, onScreen(corner + QPoint(2, 2) + QPoint(phasor ? 156 : 596, 156)) - QPoint(1, 1));
     return {interior, phasor ? PhasorCoordinates : TimeCoordinates};
 }
 

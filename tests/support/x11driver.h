@@ -31,6 +31,9 @@ public:
     // painted, at a place that has stopped moving, looking every pollMs.
     // Returns false after 20 s.
     bool start(const QString& binary, const QStringList& arguments = {}, int pollMs = 50);
+    // The zoom the program shows (--zoom), set before start(): the places
+    // of its controls on the screen grow by it.
+    void setZoom(double zoom) { zoom_ = zoom; }
     // An environment variable for the program, set before start().
     void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
     // Milliseconds from the start to the first look that showed the graphs.
@@ -75,7 +78,13 @@ private:
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<QProcess> app_;
     QString window_;
+    // A point given in pixels of the design from Frame2's corner, on the screen.
+    QPoint onScreen(QPoint inFrame2) const;
+
     QPoint frame2_;
+    QPoint client_;
+    QPoint frame2Offset_;
+    double zoom_ = 1;
     qint64 firstPaintMs_ = -1;
 };
 
