@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The lesson has ended. This page may be closed.</source>
+        <translation>Die Lektion ist beendet. Diese Seite kann geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>the browser's storage</source>
+        <translation>dem Speicher des Browsers</translation>
+    </message>
+    <message>
+        <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>pace (das Tempo) nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing, 1 or 0, not '%2'.</source>
+        <translation>%1 nimmt nichts, 1 oder 0, nicht '%2'.</translation>
+    </message>
+    <message>
+        <source>lang: '%1' is not one of the page's languages.</source>
+        <translation>lang: '%1' ist keine der Sprachen der Seite.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

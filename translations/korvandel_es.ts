@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The lesson has ended. This page may be closed.</source>
+        <translation>La lección ha terminado. Puede cerrar esta página.</translation>
+    </message>
+    <message>
+        <source>the browser's storage</source>
+        <translation>el almacenamiento del navegador</translation>
+    </message>
+    <message>
+        <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>pace (la velocidad) admite max, 1, realtime o un número de 0.01 a 100, no '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing, 1 or 0, not '%2'.</source>
+        <translation>%1 admite nada, 1 o 0, no '%2'.</translation>
+    </message>
+    <message>
+        <source>lang: '%1' is not one of the page's languages.</source>
+        <translation>lang: '%1' no es uno de los idiomas de la página.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The lesson has ended. This page may be closed.</source>
+        <translation>La leçon est terminée. Cette page peut être fermée.</translation>
+    </message>
+    <message>
+        <source>the browser's storage</source>
+        <translation>le stockage du navigateur</translation>
+    </message>
+    <message>
+        <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>pace (la vitesse) prend max, 1, realtime ou un nombre de 0.01 à 100, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing, 1 or 0, not '%2'.</source>
+        <translation>%1 prend rien, 1 ou 0, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>lang: '%1' is not one of the page's languages.</source>
+        <translation>lang : « %1 » n'est pas une des langues de la page.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The lesson has ended. This page may be closed.</source>
+        <translation>A lição terminou. Esta página pode ser fechada.</translation>
+    </message>
+    <message>
+        <source>the browser's storage</source>
+        <translation>o armazenamento do navegador</translation>
+    </message>
+    <message>
+        <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>pace (a velocidade) aceita max, 1, realtime ou um número de 0.01 a 100, não '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing, 1 or 0, not '%2'.</source>
+        <translation>%1 aceita nada, 1 ou 0, não '%2'.</translation>
+    </message>
+    <message>
+        <source>lang: '%1' is not one of the page's languages.</source>
+        <translation>lang: '%1' não é um dos idiomas da página.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The lesson has ended. This page may be closed.</source>
+        <translation>本课已结束。可以关闭此页面。</translation>
+    </message>
+    <message>
+        <source>the browser's storage</source>
+        <translation>浏览器的存储</translation>
+    </message>
+    <message>
+        <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>pace（速度）只接受 max、1、realtime 或 0.01 到 100 之间的数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing, 1 or 0, not '%2'.</source>
+        <translation>%1 只接受空值、1 或 0，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>lang: '%1' is not one of the page's languages.</source>
+        <translation>lang：“%1”不是本页面的语言之一。</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
