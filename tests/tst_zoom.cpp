@@ -11,10 +11,12 @@
 #include "window/zoom.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +83,9 @@ private slots:
     void zoomTwoPictureWhereTheScreenShowsLess();
     void changeMidRunKeepsTheWholeTrace_data();
     void changeMidRunKeepsTheWholeTrace();
+    void windowWorksZoomed_data();
+    void windowWorksZoomed();
+    void drawingBeyondWhatAPanelRemembersIsScaled();
     void keysStepTheZoom();
     void zoomIsRemembered();
     void damagedRememberedZoomGivesTheDesignsSize();
@@ -323,6 +328,87 @@ void TestZoom::changeMidRunKeepsTheWholeTrace()
     QCOMPARE(int(form->worksheet().latestRun()->rows().size()), StepsPerRun);
     for (int n = 1; n <= 6; ++n)
         QVERIFY2(picture(n)->raster() == throughout[n - 1], qPrintable(QString("Picture%1").arg(n)));
+}
+
+void TestZoom::windowWorksZoomed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2, or the fit") << 2.0;
+}
+
+void TestZoom::windowWorksZoomed()
+{
+    QFETCH(double, zoom);
+    form->zoom().beginWith({false, zoom});
+    const QRect screen = form->screen()->geometry();
+
+    // A click on RUN where the button is shown runs.
+    QSignalSpy ended(form.get(), &Form1::runEnded);
+    auto* run = control<QPushButton>("Command1");
+    QTest::mouseClick(run, Qt::LeftButton, {}, run->rect().center());
+    QVERIFY(ended.count() == 1 || ended.wait(30000));
+    QCOMPARE(control<PanelLabel>("Label8")->text(), QString("5.00"));
+
+    // The designed Tab ring.
+    QList<QWidget*> ring;
+    for (const char* name : {"Text2", "Text6", "Text5", "Text4", "Text3", "Text1", "Command4", "Command3", "Command1", "Command2", "Text2"})
+        ring << control<QWidget>(name);
+    ring.first()->setFocus();
+    for (int i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ring[i]);
+    }
+
+    // The menu opens where it is asked for, moved up as far as it must to
+    // stay whole on the screen.
+    const QPoint at = form->mapToGlobal(form->rect().center());
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, form->rect().center(), at);
+    QApplication::sendEvent(form.get(), &menuAsked);
+    QMenu* menu = form->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->x(), at.x());
+    QVERIFY(menu->geometry().contains(at));
+    QVERIFY(screen.contains(menu->geometry()));
+    menu->hide();
+
+    // A number too large is refused beside its field.
+    auto* field = control<QLineEdit>("Text4");
+    field->setText("1e39");
+    QTest::mouseClick(run, Qt::LeftButton, {}, run->rect().center());
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Number too large"));
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    QVERIFY(tip);
+    const QPoint underTheField = field->mapToGlobal(QPoint(0, field->height()));
+    QVERIFY2((tip->geometry().topLeft() - underTheField).manhattanLength() < 40,
+             qPrintable(QString("tooltip at %1, %2").arg(tip->x()).arg(tip->y())));
+    QToolTip::hideText();
+}
+
+void TestZoom::drawingBeyondWhatAPanelRemembersIsScaled()
+{
+    // Some twenty runs without a RESET: the panel stops remembering and a
+    // change of zoom scales what it shows rather than losing it.
+    PlotPanel* panel = picture(3);
+    for (int i = 0; i < 210000; ++i)
+        panel->plotPoint(static_cast<float>(i % 5000) / 100, 5);
+    form->zoom().beginWith({false, 2});
+    // Within a pixel of where it was drawn, as scaling puts it.
+    const auto blackNear = [panel](double x, double y) {
+        const QPoint at = panel->rasterPixel(x, y);
+        for (int dy = -2; dy <= 2; ++dy)
+            if (panel->raster().pixelColor(at + QPoint(0, dy)) == Colours::Black)
+                return true;
+        return false;
+    };
+    QVERIFY(blackNear(25, 5));
+    QVERIFY(blackNear(25, 0));
+    QVERIFY(!blackNear(25, 7));
 }
 
 void TestZoom::keysStepTheZoom()
