@@ -131,31 +131,10 @@ QRect PlotPanel::paintLine(float xa, float ya, float xb, float yb, QRgb colour)
     if (!segment)
         return {};
 
-    // Bresenham between the two end pixels, both included.
-    int x = segment->a.x;
-    int y = segment->a.y;
-    const int xEnd = segment->b.x;
-    const int yEnd = segment->b.y;
-    const int dx = std::abs(xEnd - x);
-    const int dy = -std::abs(yEnd - y);
-    const int stepX = x < xEnd ? 1 : -1;
-    const int stepY = y < yEnd ? 1 : -1;
-    int error = dx + dy;
-    const QRect changed = QRect(QPoint(x, y), QPoint(xEnd, yEnd)).normalized().adjusted(0, 0, penWidth(), penWidth());
-    for (;;) {
-        setDot(x, y, colour);
-        if (x == xEnd && y == yEnd)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
+    const QRect changed = QRect(QPoint(segment->a.x, segment->a.y), QPoint(segment->b.x, segment->b.y))
+                              .normalized()
+                              .adjusted(0, 0, penWidth(), penWidth());
+    traceSegment(*segment, [&](int x, int y) { setDot(x, y, colour); });
     return changed;
 }
 
@@ -187,6 +166,26 @@ void PlotPanel::drawBox(float xa, float ya, float xb, float yb, const QColor& c)
     drawLine(xb, ya, xb, yb, c);
     drawLine(xb, yb, xa, yb, c);
     drawLine(xa, yb, xa, ya, c);
+}
+
+void PlotPanel::clear(Ink ink)
+{
+    setBackgroundColour(colourOf(ink));
+}
+
+void PlotPanel::point(float x, float y, Ink ink)
+{
+    plotPoint(x, y, colourOf(ink));
+}
+
+void PlotPanel::point(float x, float y)
+{
+    plotPoint(x, y);
+}
+
+void PlotPanel::line(float xa, float ya, float xb, float yb, Ink ink)
+{
+    drawLine(xa, ya, xb, yb, colourOf(ink));
 }
 
 double PlotPanel::userUnitsPerTwipX() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/drawing.h"
 #include "sim/mapping.h"
 
 #include <QFrame>
@@ -45,7 +46,7 @@ private:
 // A drawing panel with its own user coordinate system and a persistent
 // raster: everything drawn stays until the panel is cleared, and repaints
 // copy it back. Markers and labels live above the raster.
-class PlotPanel : public QFrame {
+class PlotPanel : public QFrame, public PanelCanvas {
     Q_OBJECT
 
 public:
@@ -64,6 +65,12 @@ public:
     void plotPoint(float x, float y, const QColor& c);
     void drawLine(float xa, float ya, float xb, float yb, const QColor& c);
     void drawBox(float xa, float ya, float xb, float yb, const QColor& c);
+
+    // The same, for the pictures the core describes.
+    void clear(Ink ink) override;
+    void point(float x, float y, Ink ink) override;
+    void point(float x, float y) override;
+    void line(float xa, float ya, float xb, float yb, Ink ink) override;
 
     Marker& marker() { return marker_; }
     const Marker& marker() const { return marker_; }

@@ -31,39 +31,10 @@ void Raster::drawLine(float xa, float ya, float xb, float yb, Colour colour)
     const auto segment = mapping_.clipSegment(xa, ya, xb, yb);
     if (!segment)
         return;
-    // Bresenham between the two end pixels, both included.
-    int x = segment->a.x;
-    int y = segment->a.y;
-    const int xEnd = segment->b.x;
-    const int yEnd = segment->b.y;
-    const int dx = std::abs(xEnd - x);
-    const int dy = -std::abs(yEnd - y);
-    const int stepX = x < xEnd ? 1 : -1;
-    const int stepY = y < yEnd ? 1 : -1;
-    int error = dx + dy;
-    changed(std::min(x, xEnd), std::min(y, yEnd), std::max(x, xEnd) + pen_, std::max(y, yEnd) + pen_);
-    for (;;) {
-        setDot(x, y, colour);
-        if (x == xEnd && y == yEnd)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
-}
-
-void Raster::drawBox(float xa, float ya, float xb, float yb, Colour colour)
-{
-    drawLine(xa, ya, xb, ya, colour);
-    drawLine(xb, ya, xb, yb, colour);
-    drawLine(xb, yb, xa, yb, colour);
-    drawLine(xa, yb, xa, ya, colour);
+    const Mapping::Segment& ends = *segment;
+    changed(std::min(ends.a.x, ends.b.x), std::min(ends.a.y, ends.b.y), std::max(ends.a.x, ends.b.x) + pen_,
+            std::max(ends.a.y, ends.b.y) + pen_);
+    traceSegment(ends, [&](int x, int y) { setDot(x, y, colour); });
 }
 
 void Raster::setDot(int px, int py, Colour colour)

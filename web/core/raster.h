@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/drawing.h"
 #include "sim/mapping.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 // pen that covers a block of device pixels per unit of the device's scale,
 // and lines between their end pixels, both included. The page copies the
 // changed part into its canvas.
-class Raster {
+class Raster : public PanelCanvas {
 public:
     // Colours as the page's canvases store them: red in the lowest byte.
     using Colour = std::uint32_t;
@@ -23,7 +24,13 @@ public:
     void fill(Colour colour);
     void plotPoint(float x, float y, Colour colour);
     void drawLine(float xa, float ya, float xb, float yb, Colour colour);
-    void drawBox(float xa, float ya, float xb, float yb, Colour colour);
+
+    // The same, for the pictures the core describes; the foreground is black.
+    void clear(Ink ink) override { fill(colourOf(ink)); }
+    void point(float x, float y, Ink ink) override { plotPoint(x, y, colourOf(ink)); }
+    void point(float x, float y) override { plotPoint(x, y, colourOf(Inks::Black)); }
+    void line(float xa, float ya, float xb, float yb, Ink ink) override { drawLine(xa, ya, xb, yb, colourOf(ink)); }
+    static constexpr Colour colourOf(Ink ink) { return rgb(ink.red, ink.green, ink.blue); }
 
     const Mapping& mapping() const { return mapping_; }
     int columns() const { return mapping_.columns; }

@@ -1,17 +1,10 @@
 #include "web/core/scene.h"
 
-#include "sim/envelope.h"
+#include "sim/drawing.h"
 
 #include <cmath>
 
 namespace {
-
-// The window's colours, as the canvases store them.
-constexpr Raster::Colour Yellow = Raster::rgb(255, 255, 0);
-constexpr Raster::Colour Magenta = Raster::rgb(255, 0, 255);
-constexpr Raster::Colour Black = Raster::rgb(0, 0, 0);
-constexpr Raster::Colour LightGrey = Raster::rgb(200, 200, 200);
-constexpr Raster::Colour Blue = Raster::rgb(0, 64, 255);
 
 constexpr double MarkerTwips = 100;
 // What is kept to be drawn again after a resize is bounded (fifty runs
@@ -44,7 +37,7 @@ void Scene::resize(int panel, int columns, int rows, int pen, double designWidth
     rasters_[std::size_t(panel)].resize(coordinatesOf(panel), columns, rows, pen);
     designWidth_[std::size_t(panel)] = designWidth;
     designHeight_[std::size_t(panel)] = designHeight;
-    rasters_[std::size_t(panel)].fill(Yellow);
+    rasters_[std::size_t(panel)].clear(Inks::Yellow);
     const Positions markers = markersAt_;
     for (const Drawn& drawn : drawn_)
         replay(drawn);
@@ -96,55 +89,22 @@ void Scene::drawStep(const StepTaken& s)
 
 void Scene::paper(const WaveParameters&)
 {
-    for (Raster& raster : rasters_)
-        raster.fill(Yellow);
-    for (const int phasor : {0, 1, 4}) {
-        raster(phasor).drawLine(-10, 0, 10, 0, Black);
-        raster(phasor).drawLine(0, 10, 0, -10, Black);
-    }
-    const int timePanels[] = {2, 3, 5};
-    // The axis runs on past the right edge, where the panel cuts it off.
-    for (const int time : timePanels)
-        raster(time).drawLine(0, 0, 100, 0, Black);
-    // Grid line then tick every half second; the black ticks are drawn last.
-    for (int i = 1; i <= 10; ++i) {
-        const double x = 5.0 * i;
-        for (const int time : timePanels)
-            raster(time).drawBox(static_cast<float>(x), 10, static_cast<float>(x), -10, LightGrey);
-        for (const int time : timePanels)
-            raster(time).drawBox(static_cast<float>(x - 0.1), 0, static_cast<float>(x + 0.1), -0.3f, Black);
-    }
+    drawPaper(canvases());
 }
 
 void Scene::envelope(const WaveParameters& p)
 {
-    Raster& sum = raster(5);
-    // The points of a run fall one step apart across the panel, and so do these.
-    const int steps = static_cast<int>(TimeCoordinates.x2 / XPerSecond / StepSeconds);
-    double lastX = 0;
-    double lastHeight = envelopeAt(p, 0);
-    for (int k = 1; k <= steps; ++k) {
-        const double t = k * StepSeconds;
-        const double X = XPerSecond * t;
-        const double height = envelopeAt(p, t);
-        for (const double sign : {1.0, -1.0})
-            sum.drawLine(static_cast<float>(lastX), static_cast<float>(sign * lastHeight), static_cast<float>(X),
-                         static_cast<float>(sign * height), Blue);
-        lastX = X;
-        lastHeight = height;
-    }
+    drawEnvelopeLines(raster(5), p);
 }
 
 void Scene::step(const StepTaken& s)
 {
-    const StepPoints& drawn = s.points;
-    const auto X = static_cast<float>(s.at.X);
-    raster(0).plotPoint(drawn.x1, drawn.y1, Magenta);
-    raster(1).plotPoint(drawn.x2, drawn.y2, Magenta);
-    raster(4).plotPoint(drawn.xsum, drawn.ysum, Magenta);
-    raster(2).plotPoint(X, drawn.y1, Black);
-    raster(3).plotPoint(X, drawn.y2, Black);
-    raster(5).plotPoint(X, drawn.ysum, Black);
+    drawStepPoints(canvases(), s);
+}
+
+PanelCanvases Scene::canvases()
+{
+    return {&rasters_[0], &rasters_[1], &rasters_[2], &rasters_[3], &rasters_[4], &rasters_[5]};
 }
 
 Scene::Disc Scene::marker(int panel) const

@@ -58,6 +58,7 @@ private:
         StepTaken step;
     };
     void replay(const Drawn& drawn);
+    PanelCanvases canvases();
     void paper(const WaveParameters& p);
     void envelope(const WaveParameters& p);
     void step(const StepTaken& s);
