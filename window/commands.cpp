@@ -90,9 +90,10 @@ void Commands::buildMenu()
     menu_->addSeparator();
     menu_->addActions(paces_->actions());
     afterPaces_ = menu_->addSeparator();
-    menu_->addActions({sound_, envelope_, fillScreen_});
+    menu_->addActions({sound_, envelope_});
     addExamples();
     addLanguages();
+    menu_->addAction(fillScreen_);
     menu_->addSeparator();
     menu_->addActions({savePicture_, saveData_});
     menu_->addSeparator();
