@@ -65,8 +65,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         // Once only: from now on the window keeps its size, until the scale changes.
         framed_ = true;
         window_.removeEventFilter(this);
-        window_.setGeometry(window_.windowHandle()->screen()->geometry().marginsRemoved(frame));
-        placeFrame();
+        fill();
         emit framed();
     }
     return QObject::eventFilter(watched, event);

@@ -101,9 +101,9 @@ void Zoom::followScreen()
         return;
     followed_ = handle;
     // A projector plugged in, or the screen's resolution changed: the fit
-    // is worked out again for the screen the window is on.
-    // A change of scale changes the screen's geometry in the window's
-    // pixels too; that is no new screen.
+    // is worked out again for the screen the window is on. A change of
+    // scale moves the screen's geometry in the window's pixels too, which
+    // is no new screen.
     const auto refit = [this] {
         if (!scaling_ && (shown_ != DesignZoom || chosen_.fit || chosen_.factor != DesignZoom))
             show(chosen_);
