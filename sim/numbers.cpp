@@ -1,5 +1,6 @@
 #include "sim/numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -108,11 +109,16 @@ std::string significantText(double value, int digits)
 
 std::string shortestFixedText(double value)
 {
-    constexpr int MostDecimals = 17;
-    for (int decimals = 0; decimals < MostDecimals; ++decimals) {
+    // Seventeen significant digits always read back; in fixed notation a
+    // value below one needs as many more decimals as zeros follow its point.
+    const int zerosAfterPoint = value != 0 && std::isfinite(value)
+                                    ? std::max(0, -static_cast<int>(std::floor(std::log10(std::fabs(value)))))
+                                    : 0;
+    const int mostDecimals = 17 + zerosAfterPoint;
+    for (int decimals = 0; decimals < mostDecimals; ++decimals) {
         std::string text = fixedText(value, decimals);
         if (readDecimal(text) == value)
             return text;
     }
-    return fixedText(value, MostDecimals);
+    return fixedText(value, mostDecimals);
 }

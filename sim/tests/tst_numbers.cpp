@@ -104,6 +104,13 @@ int main(int argc, char** argv)
         std::printf("FAIL the fields read a comma or a point wrongly\n");
         ++failures;
     }
+    // A pace typed with every digit a double has is written back whole.
+    for (const double pace : {0.052055555555555555, 0.01, 99.99999999999999})
+        if (readDecimal(shortestFixedText(pace)) != pace) {
+            std::printf("FAIL the pace %s is not written back whole: \"%s\"\n", significantText(pace, 17).c_str(),
+                        shortestFixedText(pace).c_str());
+            ++failures;
+        }
     if (parsePace("0.25") != 0.25 || parsePace("0,25")) {
         std::printf("FAIL a pace is read with a comma or not with a point\n");
         ++failures;
