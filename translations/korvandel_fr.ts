@@ -175,7 +175,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>FieldReading</name>
     <message>
         <source>Number too large</source>
         <translation>Nombre trop grand</translation>

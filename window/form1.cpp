@@ -11,6 +11,7 @@
 #include "sim/runs.h"
 #include "window/choices.h"
 #include "window/commands.h"
+#include "window/fieldreading.h"
 #include "window/hearing.h"
 #include "window/readouts.h"
 #include "window/runclock.h"
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolTip>
 
 namespace {
 
@@ -60,6 +60,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                      {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
                                      {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
+    fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
     state_ = new RunState(this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
     pause_ = new RunPause(*commands_, *state_, this);
@@ -392,28 +393,9 @@ void Form1::drawEnvelopeIfChosen(const WaveParameters& waves)
         drawEnvelope(*Picture6, waves);
 }
 
-bool Form1::readFields(WaveParameters& p)
-{
-    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    std::array<std::string, 6> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = fields[i]->text().toStdString();
-    const auto refused = ReadParameters(texts, p);
-    if (!refused)
-        return true;
-    QLineEdit* field = fields[*refused];
-    field->setFocus();
-    field->selectAll();
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tr("Number too large"), field);
-    return false;
-}
-
 std::optional<WaveParameters> Form1::readWaves()
 {
-    WaveParameters read = state_->waves();
-    if (!readFields(read))
-        return std::nullopt;
-    return read;
+    return fields_->read(state_->waves());
 }
 
 Graphs Form1::graphs() const

@@ -9,6 +9,7 @@
 
 class Choices;
 class Commands;
+class FieldReading;
 class Hearing;
 class Marker;
 class PanelLabel;
@@ -82,10 +83,8 @@ private:
     void drawEnvelopeIfChosen(const WaveParameters& waves);
     // Fills the fields with the example numbered index and does what RESET does.
     void showExample(int index);
-    // Reads the six fields into p, or refuses at the first field whose
-    // number is too large, telling the user there; p is then unchanged.
-    bool readFields(WaveParameters& p);
-    // The fields' waves, or none when readFields refuses one.
+    // The fields' waves, or none when a field's number is too large, which
+    // that field then says.
     std::optional<WaveParameters> readWaves();
     Graphs graphs() const;
 
@@ -94,6 +93,7 @@ private:
     // no handler does anything more.
     RunState* state_ = nullptr;
     Commands* commands_ = nullptr;
+    FieldReading* fields_ = nullptr;
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
