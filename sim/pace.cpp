@@ -70,7 +70,7 @@ void Pacer::drawn(int step, Time now)
     lastTime_ = now;
     // Late is later than the run meant to draw it: when it was due, or when
     // the run chose to wake.
-    restarted_ = paced() && now - std::max(due(step), wake_) > Slack;
+    restarted_ = paced() && now - std::max(due(step), wake_) > StallThreshold;
     if (restarted_) {
         anchorStep_ = step;
         anchorTime_ = now;

@@ -28,16 +28,19 @@ std::string paceText(double pace);
 //
 // Step k is due k steps after an anchor, at the pace. The anchor is the run's
 // start, and moves when the pace changes (to the last step drawn, so the run
-// goes on without a jump) and when a step is drawn late by more than Slack
-// (to that step, so a run that fell behind never sprints to catch up). A run
-// that sleeps until a chosen time to draw the steps due by then together
-// draws none of them late for that alone.
+// goes on without a jump) and after a stall (to the step drawn then). A run
+// keeps its clock through late frames: whoever draws it draws every step due
+// by the time it comes, however many, so a run shown 30 times a second keeps
+// real time as one shown 144 times does.
 class Pacer {
 public:
     using Time = std::chrono::nanoseconds;
-    // Lateness that is made up rather than forgotten: the jitter of a timer,
-    // small enough that catching up is never seen.
-    static constexpr Time Slack = std::chrono::milliseconds(20);
+    // Lateness beyond this is a stall (a hidden tab, a debugger, a machine
+    // that slept, a busy machine's timer far behind), forgotten rather than
+    // made up, so a run never sprints. It is well above the slowest frame a
+    // run shows (a tenth of a second) with that frame late by as much again,
+    // and short enough that a catch-up is never seen as a sprint.
+    static constexpr Time StallThreshold = std::chrono::milliseconds(250);
 
     // The run begins at now at pace; step 0 is the start.
     void begin(double pace, Time now);
@@ -56,8 +59,8 @@ public:
     void sleepsUntil(Time wake) { wake_ = wake; }
     // Step is being drawn at now, at or after its due time.
     void drawn(int step, Time now);
-    // Whether the step drawn last was so late that the run's clock started
-    // anew from it.
+    // Whether the step drawn last came after a stall, so that the run's
+    // clock started anew from it.
     bool restarted() const { return restarted_; }
 
 private:

@@ -208,6 +208,10 @@ SoundCue Runs::finish()
     const SoundCue cue = silence(runs_.back());
     runs_.pop_back();
     StopFlag = 0;
+    // The run it was started inside waited meanwhile: the time it waited is
+    // not made up.
+    if (!runs_.empty())
+        runs_.back().resumeDue = true;
     return cue;
 }
 
@@ -215,18 +219,21 @@ SoundCue Runs::follow(const Run& run)
 {
     if (!(soundChosen_ && run.pacer.paced()))
         return silence(run);
-    // Step k is drawn at simulated time k ms: the sound goes on from there.
-    const double t = run.steps.coming() * StepSeconds;
+    // Step k is due at simulated time k ms: the sound goes on from the run's
+    // clock, where the picture will be, not from where a late frame is.
+    const int step = run.steps.coming();
+    const double t = step * StepSeconds;
+    const Time at = run.pacer.due(step);
     const double pace = run.pacer.pace();
     if (heard_ != run.number) {
         heard_ = run.number;
         heardPace_ = pace;
-        return {SoundCue::Kind::Play, pace, run.steps.omega1(), run.steps.omega2(), t};
+        return {SoundCue::Kind::Play, pace, run.steps.omega1(), run.steps.omega2(), t, at};
     }
     // A run whose clock started anew is followed there.
     if (run.pacer.restarted() || heardPace_ != pace) {
         heardPace_ = pace;
-        return {SoundCue::Kind::Follow, pace, run.steps.omega1(), run.steps.omega2(), t};
+        return {SoundCue::Kind::Follow, pace, run.steps.omega1(), run.steps.omega2(), t, at};
     }
     return {};
 }

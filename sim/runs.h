@@ -6,6 +6,7 @@
 #include "sim/step.h"
 #include "sim/waves.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,7 +30,14 @@ struct SoundCue {
     double pace = 0;
     double omega1 = 0;
     double omega2 = 0;
-    double t = 0; // simulated seconds
+    // The run's clock reads t simulated seconds at the wall-clock time at,
+    // and goes on at pace: the picture is there once the steps due by then
+    // are drawn, however late its frames come.
+    double t = 0;
+    std::chrono::nanoseconds at {};
+
+    // Where the run's clock is at the wall-clock time when.
+    double timeAt(std::chrono::nanoseconds when) const { return t + pace * std::chrono::duration<double>(when - at).count(); }
 };
 
 // What the innermost run is to do next, asked at a time.
@@ -129,7 +137,8 @@ public:
     // time in all (read only while paced() says so).
     void frameShown(Time now, Time cpu);
     // The innermost run ended: it is taken off the stack and StopFlag is
-    // cleared. Gives what its sound is to do.
+    // cleared; the run it was started inside goes on from where it was, its
+    // clock starting anew. Gives what its sound is to do.
     SoundCue finish();
 
     // Takes the steps due at now (the clock's milliseconds), at most

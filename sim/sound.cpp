@@ -24,6 +24,19 @@ void BeatSound::anchor(std::int64_t n, double t, double pace)
     pace_ = pace;
 }
 
+double BeatSound::nextTime() const
+{
+    return anchorTime_ + pace_ * static_cast<double>(next_ - anchorSample_) / SampleRate;
+}
+
+bool BeatSound::keepInStep(double t, double pace)
+{
+    if (pace == pace_ && std::fabs(nextTime() - t) <= pace * DriftSeconds)
+        return false;
+    anchor(next_, t, pace);
+    return true;
+}
+
 void BeatSound::fadeOut()
 {
     if (fadingOut_)

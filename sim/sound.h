@@ -25,9 +25,21 @@ public:
     // omega1 and omega2 are the run's angular frequencies, fixed for it.
     BeatSound(double pace, double omega1, double omega2);
 
+    // A drift from the picture within this much wall-clock time is left
+    // alone, so the tone never jumps for a clock's jitter; a larger one is
+    // heard as the sound and the picture parting.
+    static constexpr double DriftSeconds = 1.0 / 60;
+
     // From sample n on (counted from the start), the simulated time is t and
     // advances at pace: the run started, changed pace or caught up here.
     void anchor(std::int64_t n, double t, double pace);
+    // The picture will be at simulated time t, going on at pace, when the
+    // next sample is heard. The sound follows it there when it has drifted
+    // more than a frame away or the pace changed; the picture never waits
+    // for the sound. Gives whether the sound moved.
+    bool keepInStep(double t, double pace);
+    // The simulated time of the next sample.
+    double nextTime() const;
     // The samples from the next one on fade to silence.
     void fadeOut();
     bool silent() const { return fadingOut_ && fadeLeft_ == 0; }

@@ -196,7 +196,8 @@ void TestPace::stepsDrawnAtAChosenWakeAreNotLate_data()
     QTest::newRow("at the wake, a frame after it was due") << 17 << 17 << false << 3;
     QTest::newRow("a wake a little late") << 17 << 30 << false << 3;
     QTest::newRow("a slow frame of a tenth of a second") << 100 << 101 << false << 3;
-    QTest::newRow("a wake far later than chosen") << 17 << 60 << true << 61;
+    QTest::newRow("a wake late by a frame of 30 a second") << 17 << 60 << false << 3;
+    QTest::newRow("a wake after a stall") << 17 << 300 << true << 301;
 }
 
 void TestPace::stepsDrawnAtAChosenWakeAreNotLate()

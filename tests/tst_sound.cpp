@@ -49,6 +49,8 @@ private slots:
     void startsAndEndsWithoutAClick();
     void changedAmplitudesAreHeardAtOnce();
     void reanchoringKeepsTheDrawingsTime();
+    void keptInStepWithThePicture_data();
+    void keptInStepWithThePicture();
     void wholeRunAsWav();
 };
 
@@ -184,6 +186,48 @@ void TestSound::reanchoringKeepsTheDrawingsTime()
     QCOMPARE(dips.size(), std::size_t(2));
     QVERIFY(std::abs(dips[0] - 0.625) < 0.01);
     QVERIFY(std::abs(dips[1] - (1 + 8.75)) < 0.05);
+}
+
+void TestSound::keptInStepWithThePicture_data()
+{
+    // A sound half a second of simulated time in, told where the picture
+    // will be when its next sample is heard.
+    QTest::addColumn<double>("soundPace");
+    QTest::addColumn<double>("pictureAt");
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<double>("soundAt");
+
+    QTest::newRow("together") << 1.0 << 0.5 << 1.0 << false << 0.5;
+    QTest::newRow("within a frame: the tone does not jump") << 1.0 << 0.51 << 1.0 << false << 0.5;
+    QTest::newRow("the picture ahead by more than a frame") << 1.0 << 0.53 << 1.0 << true << 0.53;
+    QTest::newRow("the picture behind by more than a frame") << 1.0 << 0.2 << 1.0 << true << 0.2;
+    QTest::newRow("a new pace") << 1.0 << 0.5 << 0.25 << true << 0.5;
+    QTest::newRow("slow motion, within a frame") << 0.1 << 0.501 << 0.1 << false << 0.5;
+    QTest::newRow("slow motion, beyond a frame") << 0.1 << 0.505 << 0.1 << true << 0.505;
+}
+
+void TestSound::keptInStepWithThePicture()
+{
+    QFETCH(double, soundPace);
+    QFETCH(double, pictureAt);
+    QFETCH(double, pace);
+    QFETCH(bool, moves);
+    QFETCH(double, soundAt);
+
+    const WaveParameters p {5, 2.6f, 0, 5, 1.8f, 0};
+    BeatSound sound(soundPace, angularFrequency(p.Freq1), angularFrequency(p.Freq2));
+    // Half a second of sound brings it to simulated time 0.5.
+    sound.anchor(0, 0.5 - soundPace * 0.5, soundPace);
+    std::vector<std::int16_t> samples(BeatSound::SampleRate / 2);
+    sound.generate(p, samples);
+    QVERIFY(std::abs(sound.nextTime() - 0.5) < 1e-9);
+
+    QCOMPARE(sound.keepInStep(pictureAt, pace), moves);
+    QVERIFY2(std::abs(sound.nextTime() - soundAt) < 1e-9, qPrintable(QString::number(sound.nextTime())));
+    // It goes on from there at the pace.
+    sound.generate(p, samples);
+    QVERIFY(std::abs(sound.nextTime() - (soundAt + pace * 0.5)) < 1e-9);
 }
 
 void TestSound::wholeRunAsWav()

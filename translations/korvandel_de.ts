@@ -307,6 +307,10 @@
         <source>the sound library %1 is not installed</source>
         <translation>die Tonbibliothek %1 ist nicht installiert</translation>
     </message>
+    <message>
+        <source>the sound output did not start</source>
+        <translation>die Tonausgabe ist nicht angelaufen</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

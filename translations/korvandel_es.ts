@@ -307,6 +307,10 @@
         <source>the sound library %1 is not installed</source>
         <translation>la biblioteca de sonido %1 no está instalada</translation>
     </message>
+    <message>
+        <source>the sound output did not start</source>
+        <translation>la salida de sonido no se inició</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

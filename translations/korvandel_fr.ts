@@ -307,6 +307,10 @@
         <source>the sound library %1 is not installed</source>
         <translation>la bibliothèque son %1 n'est pas installée</translation>
     </message>
+    <message>
+        <source>the sound output did not start</source>
+        <translation>la sortie son n'a pas démarré</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

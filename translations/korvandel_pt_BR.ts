@@ -307,6 +307,10 @@
         <source>the sound library %1 is not installed</source>
         <translation>a biblioteca de som %1 não está instalada</translation>
     </message>
+    <message>
+        <source>the sound output did not start</source>
+        <translation>a saída de som não iniciou</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

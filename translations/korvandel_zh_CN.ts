@@ -307,6 +307,10 @@
         <source>the sound library %1 is not installed</source>
         <translation>未安装声音库 %1</translation>
     </message>
+    <message>
+        <source>the sound output did not start</source>
+        <translation>声音输出没有启动</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

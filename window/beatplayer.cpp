@@ -69,7 +69,7 @@ public:
             // long the output took to start or to ask for more.
             const std::chrono::duration<double> since = std::chrono::steady_clock::now() - step_->at;
             const double heardIn = static_cast<double>(queued) / BeatSound::SampleRate;
-            current_->anchor(current_->samplesMade(), step_->t + step_->pace * (since.count() + heardIn), step_->pace);
+            current_->keepInStep(step_->t + step_->pace * (since.count() + heardIn), step_->pace);
         }
         const WaveParameters waves = waves_();
         if (current_)
@@ -114,6 +114,9 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : mixer_(std::make
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(10);
     connect(&feeder_, &QTimer::timeout, this, &BeatPlayer::topUp);
+    startCheck_.setSingleShot(true);
+    startCheck_.setInterval(StartWaitMs);
+    connect(&startCheck_, &QTimer::timeout, this, &BeatPlayer::checkStarted);
 }
 
 void BeatPlayer::topUp()
@@ -148,7 +151,28 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
         output_ = sink_->start();
         topUp();
         feeder_.start();
+        startCheck_.start();
     }
+}
+
+void BeatPlayer::checkStarted()
+{
+    if (!output_ || sink_->processedUSecs() > 0)
+        return;
+    // Nothing was heard yet: a run drawn in silence says so rather than
+    // showing a sound that never comes.
+    unstarted_ = QCoreApplication::translate("Sound", "the sound output did not start");
+    mixer_->end();
+    closeOutput();
+    reportLost(unstarted_);
+}
+
+void BeatPlayer::closeOutput()
+{
+    feeder_.stop();
+    startCheck_.stop();
+    sink_->stop();
+    output_ = nullptr;
 }
 
 void BeatPlayer::follow(double t, double pace)
@@ -159,15 +183,13 @@ void BeatPlayer::follow(double t, double pace)
 
 void BeatPlayer::stop()
 {
+    unstarted_.clear();
     mixer_->end();
     // Once the fade has been heard the output and its feeding stop, so an
     // idle program does no audio work.
     QTimer::singleShot(200, this, [this] {
-        if (sink_ && output_ && mixer_->silent()) {
-            feeder_.stop();
-            sink_->stop();
-            output_ = nullptr;
-        }
+        if (sink_ && output_ && mixer_->silent())
+            closeOutput();
     });
 }
 
@@ -179,10 +201,8 @@ void BeatPlayer::onStateChanged()
     // from now on, said once.
     reason_ = QCoreApplication::translate("Sound", "the sound output went away");
     mixer_->end();
-    feeder_.stop();
     sink_->disconnect(this);
-    sink_->stop();
-    output_ = nullptr;
+    closeOutput();
     reportLost(reason_);
 }
 

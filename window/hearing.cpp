@@ -2,6 +2,7 @@
 
 #include "sim/runs.h"
 #include "window/programname.h"
+#include "window/runclock.h"
 #include "window/runstate.h"
 #include "window/soundoutput.h"
 
@@ -37,15 +38,15 @@ void Hearing::play(const SoundCue& cue)
         return;
     case SoundCue::Kind::Play:
         if (player()->available())
-            player()->play(cue.pace, cue.omega1, cue.omega2, cue.t);
+            player()->play(cue.pace, cue.omega1, cue.omega2, cue.timeAt(RunClock::now()));
         return;
     case SoundCue::Kind::Follow:
         if (player()->available())
-            player()->follow(cue.t, cue.pace);
+            player()->follow(cue.timeAt(RunClock::now()), cue.pace);
         return;
     case SoundCue::Kind::Stop:
-        if (player()->available())
-            player()->stop();
+        // Also where the output never started: the next run tries again.
+        player()->stop();
         return;
     }
 }

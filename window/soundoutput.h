@@ -28,7 +28,8 @@ public:
     // Fades out and ends.
     virtual void stop() = 0;
 
-    // Called, once, when the output goes away during the program, with how.
+    // Called when the output goes away during the program, or does not
+    // start for a run, with how.
     void onLost(std::function<void(const QString& reason)> handler) { lost_ = std::move(handler); }
 
 protected:

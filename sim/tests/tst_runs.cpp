@@ -3,6 +3,7 @@
 // Plain C++, so it runs wherever the core is built.
 #include "sim/runs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -531,6 +532,227 @@ void advancedFrameByFrame()
     current = "";
 }
 
+
+// A display that shows frames, as a browser's animation frames or a face's
+// frame timer do: each frame draws every step due by then, and commands
+// come between frames.
+struct Frames {
+    explicit Frames(Runs& runs) : runs(runs) {}
+
+    Runs& runs;
+    // Frames whose steps were not exactly those due, and the worst gap
+    // between the sound's time and the picture's at a frame.
+    int wrong = 0;
+    double worstDrift = 0;
+    double last = 0;
+    int count = 0;
+    std::vector<SoundCue> cues;
+    // The cue the sound follows, while there is one.
+    bool hearing = false;
+    SoundCue heard;
+    double pictureAt = 0;
+
+    // Times a run's clock may start from: the start, a frame or a command.
+    std::vector<double> anchors {0};
+
+    // A frame near a time, but not within a few nanoseconds of a whole
+    // millisecond after any anchor, where a step's due time falls on the
+    // clock's last nanosecond.
+    double clearOfSteps(double ms) const
+    {
+        const auto onAStep = [&](double at) {
+            return std::any_of(anchors.begin(), anchors.end(), [&](double anchor) {
+                const double offset = at - anchor;
+                return std::abs(offset - std::round(offset)) < 1e-5;
+            });
+        };
+        while (onAStep(ms))
+            ms += 0.0003;
+        return ms;
+    }
+
+    // Frames after from until to, at fps, each late by up to jitter of a
+    // frame. After each, drawn() must equal expected(frame, first frame).
+    void show(double from, double to, double fps, double jitter, const std::function<int()>& drawn,
+              const std::function<int(double, double)>& expected)
+    {
+        const double period = 1000 / fps;
+        double first = -1;
+        for (int i = 1;; ++i) {
+            const double late = jitter * period * double((i * 7919) % 101) / 101;
+            const double ms = clearOfSteps(from + i * period + late);
+            if (ms > to || !runs.running())
+                return;
+            if (first < 0) {
+                first = ms;
+                anchors.push_back(first);
+            }
+            frame(ms);
+            if (drawn() != expected(ms, first) && ++wrong == 1)
+                std::printf("  at %.4f ms: %d drawn, %d due\n", ms, drawn(), expected(ms, first));
+        }
+    }
+
+    void frame(double ms)
+    {
+        const Advance done = runs.advance(ms, 2 * StepsPerRun);
+        for (const SoundCue& cue : done.sounds) {
+            cues.push_back(cue);
+            hearing = cue.kind != Cue::Stop;
+            heard = cue;
+        }
+        if (!done.steps.empty())
+            pictureAt = done.steps.back().points.t;
+        if (hearing && !done.steps.empty())
+            worstDrift = std::max(worstDrift, std::abs(heard.timeAt(Runs::fromMilliseconds(ms)) - pictureAt));
+        last = ms;
+        ++count;
+    }
+};
+
+int rowsOf(const RunRecord* record)
+{
+    return int(record->rows().size());
+}
+
+// Frames at any rate, on time or late, draw every step due by then: a
+// paced run keeps its clock, and its sound is told once.
+void framesKeepTheClock()
+{
+    struct Row {
+        const char* name;
+        double fps;
+        double jitter;
+        double pace;
+    };
+    const Row rows[] = {
+        {"30 frames a second", 30, 0, RealTime},
+        {"43 frames a second", 43, 0, RealTime},
+        {"60 frames a second", 60, 0, RealTime},
+        {"144 frames a second", 144, 0, RealTime},
+        {"30 frames a second, each up to a frame late", 30, 0.99, RealTime},
+        {"60 frames a second, each up to a frame late", 60, 0.99, RealTime},
+        {"10 frames a second, each up to half a frame late", 10, 0.5, RealTime},
+        {"slow motion x4 at 30 frames a second", 30, 0, SlowMotionX4},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        Runs runs = runsAt(row.pace, true);
+        Frames frames(runs);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        const RunRecord* record = runs.latestRecord();
+        const double length = RunSeconds * 1000 / row.pace;
+        // Step k is due k ms of simulated time after the start.
+        frames.show(0, length + 1000, row.fps, row.jitter, [&] { return rowsOf(record); },
+                    [&](double ms, double) { return std::min(StepsPerRun, int(std::floor(ms * row.pace))); });
+        EXPECT(frames.wrong == 0);
+        EXPECT(!runs.running());
+        // It ends at the first frame after its last step is due.
+        EXPECT(frames.last >= length && frames.last <= length + 1000 / row.fps * (1 + row.jitter));
+        EXPECT(frames.cues.size() == 2 && frames.cues[0].kind == Cue::Play && frames.cues[1].kind == Cue::Stop);
+        EXPECT(frames.worstDrift <= StepSeconds + 1e-9);
+    }
+    current = "";
+}
+
+// A stall longer than StallThreshold (a hidden tab, a suspended machine) is
+// forgotten: the run goes on from where it was, without a sprint, and its
+// sound follows it there.
+void aStallIsForgotten()
+{
+    Runs runs = runsAt(RealTime, true);
+    Frames frames(runs);
+    runs.start(Defaults, Runs::fromMilliseconds(0));
+    const RunRecord* record = runs.latestRecord();
+    const auto drawn = [&] { return rowsOf(record); };
+    frames.show(0, 3000, 60, 0, drawn, [](double ms, double) { return int(std::floor(ms)); });
+    const int before = drawn();
+    // Nothing for a second, then frames again: the first draws one step.
+    frames.show(4000, 9000, 60, 0, drawn, [&](double ms, double first) { return before + 1 + int(std::floor(ms - first)); });
+    EXPECT(frames.wrong == 0);
+    EXPECT(frames.cues.size() == 2 && frames.cues[1].kind == Cue::Follow);
+    EXPECT(std::abs(frames.cues[1].t - (before + 1) * StepSeconds) < 1e-9);
+    EXPECT(frames.worstDrift <= StepSeconds + 1e-9);
+}
+
+// Pause, a pace change and a nested run, each between two frames.
+void commandsBetweenFrames()
+{
+    {
+        current = "pause and continue between frames";
+        Runs runs = runsAt(RealTime);
+        Frames frames(runs);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        const RunRecord* record = runs.latestRecord();
+        const auto drawn = [&] { return rowsOf(record); };
+        frames.show(0, 2000, 60, 0, drawn, [](double ms, double) { return int(std::floor(ms)); });
+        const int paused = drawn();
+        runs.pauseOrContinue();
+        frames.show(2000, 3000, 60, 0, drawn, [&](double, double) { return paused; });
+        runs.pauseOrContinue();
+        // Its clock starts anew at the first frame after Continue.
+        frames.show(3000, 5000, 60, 0, drawn, [&](double ms, double first) { return paused + int(std::floor(ms - first)); });
+        EXPECT(frames.wrong == 0);
+    }
+    {
+        current = "a pace chosen between frames holds from the last frame drawn";
+        Runs runs = runsAt(RealTime);
+        Frames frames(runs);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        const RunRecord* record = runs.latestRecord();
+        const auto drawn = [&] { return rowsOf(record); };
+        frames.show(0, 2000, 30, 0, drawn, [](double ms, double) { return int(std::floor(ms)); });
+        const int before = drawn();
+        const double lastFrame = frames.last;
+        frames.anchors.push_back(lastFrame);
+        runs.setPace(SlowMotionX4);
+        frames.show(2000, 6000, 30, 0, drawn,
+                    [&](double ms, double) { return before + int(std::floor((ms - lastFrame) * SlowMotionX4)); });
+        EXPECT(frames.wrong == 0);
+    }
+    {
+        current = "a nested run; the outer goes on from where it was when it ends";
+        Runs runs = runsAt(RealTime, true);
+        Frames frames(runs);
+        runs.start(Defaults, Runs::fromMilliseconds(0));
+        const RunRecord* outer = runs.latestRecord();
+        frames.show(0, 2000, 60, 0, [&] { return rowsOf(outer); }, [](double ms, double) { return int(std::floor(ms)); });
+        const int before = rowsOf(outer);
+        runs.start({5, 1, 0, 5, 1.1f, 0}, Runs::fromMilliseconds(2000.3));
+        frames.anchors.push_back(2000.3);
+        const RunRecord* inner = runs.latestRecord();
+        // The inner draws from its own start; the outer waits.
+        frames.show(2000, 3000, 60, 0, [&] { return rowsOf(inner) * 100000 + rowsOf(outer); },
+                    [&](double ms, double) { return int(std::floor(ms - 2000.3)) * 100000 + before; });
+        const int innerDrawn = rowsOf(inner);
+        runs.stop();
+        // The waiting is not made up: not a step at the frame where the inner
+        // ends, then the outer's steps due from then.
+        frames.show(3000, 5000, 60, 0, [&] { return rowsOf(inner) * 100000 + rowsOf(outer); },
+                    [&](double ms, double first) { return innerDrawn * 100000 + before + int(std::floor(ms - first)); });
+        EXPECT(frames.wrong == 0);
+        EXPECT(frames.worstDrift <= StepSeconds + 1e-9);
+    }
+    current = "";
+}
+
+// A busy machine's timer wakes a run late at every frame: it still keeps
+// real time, and its sound is never moved.
+void lateWakesKeepRealTime()
+{
+    for (const Time late : {Time(5ms), Time(30ms), Time(120ms)}) {
+        current = late == 5ms ? "every wake 5 ms late" : late == 30ms ? "every wake 30 ms late" : "every wake 120 ms late";
+        Runs runs = runsAt(RealTime, true);
+        Driver driver(runs);
+        driver.lateBy = late;
+        runs.start(Defaults, driver.now);
+        EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
+        EXPECT(driver.now >= 10s && driver.now <= 10s + Refresh + late + 1ms);
+        EXPECT(driver.cues.size() == 1 && driver.cues[0].kind == Cue::Play);
+    }
+    current = "";
+}
+
 } // namespace
 
 int main()
@@ -548,6 +770,10 @@ int main()
         {"a late timer makes no sprint", lateTimerNoSprint},
         {"which run is heard", whichRunIsHeard},
         {"advanced frame by frame", advancedFrameByFrame},
+        {"frames keep the clock", framesKeepTheClock},
+        {"a stall is forgotten", aStallIsForgotten},
+        {"commands between frames", commandsBetweenFrames},
+        {"late wakes keep real time", lateWakesKeepRealTime},
     };
     for (const auto& [name, test] : tests) {
         const int before = failures;
