@@ -1,11 +1,13 @@
 // Figures of the web edition, for the README's table: the file's size, the
 // time from opening it to the first painted window, a default run from the
 // RUN click until its end is on the screen, and the processor time of the
-// browser's renderer during a paced real-time run (ten seconds).
+// browser's renderer during a paced real-time run (ten seconds), and how
+// near real time such a run keeps at the browser's own frame rate and with
+// frames held to 30 a second.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { pageUrl, pagePath } from './tests/browser.mjs';
+import { holdFrames, pageUrl, pagePath, progress } from './tests/browser.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
@@ -31,8 +33,9 @@ const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', arg
 const rows = [];
 rows.push(['Web page: one file, korvandel.html', `${(statSync(pagePath).size / 1024).toFixed(0)} KiB`]);
 
-async function fresh(query = '') {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+async function fresh(query = '', frames = null) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, acceptDownloads: true });
+  if (frames) await holdFrames(context, frames);
   const page = await context.newPage();
   await page.goto(pageUrl + query);
   await page.waitForFunction(() => performance.getEntriesByName('korvandel-painted').length > 0);
@@ -92,6 +95,28 @@ rows.push(['Web page: default run, RUN click to its end on the screen, third run
   rows.push(['Web page: real-time run, CPU of the renderer', `${used[0].toFixed(0)} ms (${(used[0] / seconds / 10).toFixed(1)} % of a core)`]);
   rows.push(['Web page: real-time run, CPU of all the browser\'s processes', `${used[1].toFixed(0)} ms (${(used[1] / seconds / 10).toFixed(1)} % of a core)`]);
   rows.push(['Web page: real-time run, animation frames a second', `${(frames / seconds).toFixed(0)}`]);
+  await context.close();
+}
+
+// Save data's rows (one a simulated millisecond) over the wall time from
+// RUN, 5 s into a real-time run.
+for (const frames of [null, 30]) {
+  const { context, page } = await fresh('?pace=realtime', frames);
+  await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
+  await page.click('#Command1');
+  const shown = await page.evaluate(() => new Promise((resolve) => {
+    let count = 0;
+    const start = performance.now();
+    const tick = () => {
+      if (performance.now() - start >= 4000) resolve(count / ((performance.now() - start) / 1000));
+      else { ++count; requestAnimationFrame(tick); }
+    };
+    requestAnimationFrame(tick);
+  }));
+  await page.waitForFunction(() => performance.now() - performance.getEntriesByName('korvandel-run')[0].startTime >= 5000);
+  const rate = await progress(page);
+  const how = frames ? `frames held to ${frames} a second (${shown.toFixed(0)} shown)` : `the browser's own frame rate (${shown.toFixed(0)} a second)`;
+  rows.push([`Web page: real-time run, simulated seconds per wall second 5 s after RUN, ${how}`, rate.toFixed(3)]);
   await context.close();
 }
 

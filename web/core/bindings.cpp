@@ -5,6 +5,7 @@
 #include "sim/pace.h"
 #include "sim/period.h"
 #include "sim/readout.h"
+#include "sim/runs.h"
 #include "sim/sound.h"
 #include "sim/waves.h"
 #include "web/core/lesson.h"
@@ -83,13 +84,15 @@ struct Reading {
 };
 
 // What the sound is to do: kind 1 plays a run from t, 2 follows it at t
-// with a new pace or clock, 3 fades it out.
+// with a new pace or clock, 3 fades it out. The run's clock is at t at the
+// page's time atMs, the milliseconds of performance.now().
 struct Cue {
     int kind = 0;
     double pace = 0;
     double omega1 = 0;
     double omega2 = 0;
     double t = 0;
+    double atMs = 0;
 };
 
 Trace traceOf(int panel)
@@ -121,7 +124,7 @@ public:
     {
         std::vector<Cue> cues;
         for (const SoundCue& cue : lesson_.takeSoundCues())
-            cues.push_back({static_cast<int>(cue.kind), cue.pace, cue.omega1, cue.omega2, cue.t});
+            cues.push_back({static_cast<int>(cue.kind), cue.pace, cue.omega1, cue.omega2, cue.t, Runs::toMilliseconds(cue.at)});
         return cues;
     }
     WaveParameters waves() const { return lesson_.waves(); }
@@ -181,6 +184,8 @@ class Sound {
 public:
     Sound(double pace, double omega1, double omega2) : sound_(pace, omega1, omega2) {}
     void anchor(double sample, double t, double pace) { sound_.anchor(std::int64_t(sample), t, pace); }
+    bool keepInStep(double t, double pace) { return sound_.keepInStep(t, pace); }
+    double nextTime() const { return sound_.nextTime(); }
     void fadeOut() { sound_.fadeOut(); }
     bool silent() const { return sound_.silent(); }
     double samplesMade() const { return double(sound_.samplesMade()); }
@@ -240,7 +245,8 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("pace", &Cue::pace)
         .field("omega1", &Cue::omega1)
         .field("omega2", &Cue::omega2)
-        .field("t", &Cue::t);
+        .field("t", &Cue::t)
+        .field("atMs", &Cue::atMs);
     register_vector<Cue>("Cues");
     value_object<Raster::Area>("Area")
         .field("left", &Raster::Area::left)
@@ -308,6 +314,8 @@ EMSCRIPTEN_BINDINGS(korvandel)
     class_<Sound>("Sound")
         .constructor<double, double, double>()
         .function("anchor", &Sound::anchor)
+        .function("keepInStep", &Sound::keepInStep)
+        .function("nextTime", &Sound::nextTime)
         .function("fadeOut", &Sound::fadeOut)
         .function("silent", &Sound::silent)
         .function("samplesMade", &Sound::samplesMade)

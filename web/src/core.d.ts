@@ -8,8 +8,9 @@ declare module 'korvandel-core' {
   }
   export interface Example { name: string; texts: EmVector<string>; lookFor: string }
   export interface Frame { drew: boolean; runsEnded: number; wakeAt: number }
-  // kind 1 plays a run from t, 2 follows it at t with a new pace or clock, 3 fades it out.
-  export interface Cue { kind: number; pace: number; omega1: number; omega2: number; t: number }
+  // kind 1 plays a run from t, 2 follows it at t with a new pace or clock, 3 fades it out;
+  // the run's clock is at t at atMs, in performance.now()'s milliseconds.
+  export interface Cue { kind: number; pace: number; omega1: number; omega2: number; t: number; atMs: number }
   export interface Area { left: number; top: number; width: number; height: number }
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
@@ -48,6 +49,11 @@ declare module 'korvandel-core' {
   }
   export interface Sound {
     anchor(sample: number, t: number, pace: number): void;
+    // The picture will be at t, going on at pace, when the next sample is
+    // heard: the sound follows it there if it drifted too far. Gives whether it moved.
+    keepInStep(t: number, pace: number): boolean;
+    // The simulated time of the next sample.
+    nextTime(): number;
     fadeOut(): void;
     silent(): boolean;
     samplesMade(): number;

@@ -66,6 +66,7 @@ class Form1 {
     this.page = new core.Page();
     this.choices = new Choices(core);
     this.hearing = new Hearing(core);
+    this.hearing.onLost(() => this.soundLost());
     this.Frame1.setAttribute('role', 'group');
     this.message.setAttribute('role', 'status');
     this.refusal.setAttribute('role', 'alert');
@@ -189,9 +190,22 @@ class Form1 {
 
   private showProblems(): void {
     if (this.ended) return;
-    const lines = this.problems.map((p) => p()).filter((line) => line !== '');
+    const lines = [...this.problems, () => this.soundProblem()].map((p) => p()).filter((line) => line !== '');
     this.message.textContent = lines.join('\n');
     this.message.hidden = lines.length === 0;
+  }
+
+  // The output opened for this run never started: the run goes on in
+  // silence, and Sound shows why until the next run tries again.
+  private soundLost(): void {
+    this.page.chooseSound(false);
+    this.showProblems();
+    this.askFrame();
+  }
+
+  private soundProblem(): string {
+    const reason = this.hearing.notStarted();
+    return reason !== '' ? arg(tr('Sound', '%1; running on without sound'), reason) : '';
   }
 
   private showPeriod(): void {
@@ -288,6 +302,12 @@ class Form1 {
       return;
     }
     this.hideRefusal();
+    // An output that did not start for the last run is tried again.
+    if (this.hearing.tryAgain()) {
+      this.gesture();
+      this.showProblems();
+    }
+    this.page.chooseSound(this.choices.sound && this.soundAvailable());
     performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
     this.Command2.focus();

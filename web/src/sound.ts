@@ -1,14 +1,20 @@
 // Hearing the sum through Web Audio: the core decides which run is heard
 // and makes its samples, a short buffer at a time; they are queued a little
 // ahead of the audio clock. A browser lets sound start only after a user's
-// gesture, so the output is opened at the first one.
+// gesture, so the output is opened at the first one. The picture never
+// waits for the sound: each buffer is made from where the picture will be
+// when it is heard, and the core says when the sound must move there.
 import type { Core, Page, Sound } from 'korvandel-core';
+import { tr } from './texts';
 
 // Buffers of 50 ms, queued up to 150 ms ahead of what is heard.
 const BufferSeconds = 0.05;
 const AheadSeconds = 0.15;
 // Fades out over a few milliseconds when the heard run holds or ends.
 const FadeSeconds = 0.003;
+// An output opened by a gesture that has not started by then has none.
+// Some browsers take a second or two to start one.
+const StartWaitMillis = 3000;
 
 const Play = 1;
 const Follow = 2;
@@ -19,7 +25,13 @@ export class Hearing {
   private sound: Sound | null = null;
   private gain: GainNode | null = null;
   private nextTime = 0;
+  // The heard run's clock: at t at the page's time atMs, going on at pace.
+  private clock = { t: 0, atMs: 0, pace: 1 };
   private failure = '';
+  // The output opened for this run never started; the next run tries again.
+  private unstarted = false;
+  private startCheck = 0;
+  private lost: () => void = () => {};
 
   constructor(private readonly core: Core) {
     if (typeof AudioContext === 'undefined') this.failure = 'this browser has no Web Audio';
@@ -27,17 +39,47 @@ export class Hearing {
 
   // Why nothing can be heard, or ''.
   noOutput(): string {
-    return this.failure;
+    return this.failure || this.notStarted();
+  }
+
+  // Why nothing is heard in this run though an output was opened, or ''.
+  notStarted(): string {
+    return this.unstarted ? tr('Sound', 'the sound output did not start') : '';
+  }
+
+  // Called when an output opened by a gesture has not started in time.
+  onLost(handler: () => void): void {
+    this.lost = handler;
   }
 
   // Opens the output; called from a user's gesture.
   open(): void {
-    if (this.context || this.failure) return;
+    if (this.context || this.failure || this.unstarted) return;
+    let context: AudioContext;
     try {
-      this.context = new AudioContext({ sampleRate: this.core.sampleRate(), latencyHint: 'interactive' });
+      context = new AudioContext({ sampleRate: this.core.sampleRate(), latencyHint: 'interactive' });
     } catch (error) {
       this.failure = String((error as Error).message ?? error);
+      return;
     }
+    this.context = context;
+    this.startCheck = window.setTimeout(() => {
+      if (this.context !== context || context.state === 'running') return;
+      // Nothing was heard: the run is drawn in silence and says so.
+      this.unstarted = true;
+      this.silence();
+      this.context = null;
+      void context.close();
+      this.lost();
+    }, StartWaitMillis);
+  }
+
+  // A new run tries an output that did not start once more, from its
+  // gesture. Gives whether there was one.
+  tryAgain(): boolean {
+    if (!this.unstarted) return false;
+    this.unstarted = false;
+    return true;
   }
 
   // Does what the core asked of the sound, then tops up the queue.
@@ -45,40 +87,47 @@ export class Hearing {
     const cues = page.takeSoundCues();
     for (let i = 0; i < cues.size(); ++i) {
       const cue = cues.get(i);
-      if (cue.kind === Play) this.play(cue.pace, cue.omega1, cue.omega2, cue.t);
-      else if (cue.kind === Follow && this.sound && this.context) {
-        // From the next buffer on, where the drawing will be when it is heard.
-        const t = cue.t + Math.max(0, this.nextTime - this.context.currentTime) * cue.pace;
-        this.sound.anchor(this.sound.samplesMade(), t, cue.pace);
-      } else if (cue.kind === Stop) this.silence();
+      if (cue.kind === Play) this.play(cue.pace, cue.omega1, cue.omega2);
+      if (cue.kind === Play || cue.kind === Follow) this.clock = { t: cue.t, atMs: cue.atMs, pace: cue.pace };
+      else if (cue.kind === Stop) this.silence();
     }
     cues.delete();
     this.topUp(page);
   }
 
-  private play(pace: number, omega1: number, omega2: number, t: number): void {
+  private play(pace: number, omega1: number, omega2: number): void {
     this.silence();
     const context = this.context;
     if (!context) return;
     if (context.state === 'suspended') void context.resume();
     this.sound = new this.core.Sound(pace, omega1, omega2);
-    this.sound.anchor(0, t, pace);
     this.gain = context.createGain();
     this.gain.connect(context.destination);
-    this.nextTime = context.currentTime + 0.02;
+    // Queued from the first top-up at which the output runs.
+    this.nextTime = 0;
+  }
+
+  // The page's time (performance.now()) at which what is queued at the
+  // audio clock's when is heard.
+  private heardAt(context: AudioContext, when: number): number {
+    const stamp: AudioTimestamp = typeof context.getOutputTimestamp === 'function' ? context.getOutputTimestamp() : {};
+    if (stamp.contextTime && stamp.performanceTime) return stamp.performanceTime + (when - stamp.contextTime) * 1000;
+    return performance.now() + (when - context.currentTime + (context.outputLatency || context.baseLatency || 0)) * 1000;
   }
 
   private topUp(page: Page): void {
     const context = this.context;
-    if (!this.sound || !context) return;
+    // Nothing is queued for an output that has not started: it would be
+    // heard late, against a picture gone on meanwhile.
+    if (!this.sound || !context || context.state !== 'running') return;
     const rate = this.core.sampleRate();
-    if (this.nextTime < context.currentTime) {
-      // Fell behind (a hidden tab): go on from now; a run whose clock
-      // started anew is followed there by the core's cue.
-      this.nextTime = context.currentTime + 0.02;
-    }
+    // The first buffer, or a queue that ran dry (a hidden tab): from now on.
+    if (this.nextTime < context.currentTime) this.nextTime = context.currentTime + 0.02;
     const waves = page.waves();
+    const clock = this.clock;
     while (this.nextTime < context.currentTime + AheadSeconds) {
+      // Where the picture will be when this buffer is heard.
+      this.sound.keepInStep(clock.t + (clock.pace * (this.heardAt(context, this.nextTime) - clock.atMs)) / 1000, clock.pace);
       const count = Math.round(BufferSeconds * rate);
       const samples = this.sound.generate(waves, count);
       const buffer = context.createBuffer(1, count, rate);
@@ -96,13 +145,14 @@ export class Hearing {
   // Fades what is queued and forgets the sound.
   silence(): void {
     if (!this.sound) return;
-    const context = this.context!;
-    const gain = this.gain!;
-    gain.gain.setTargetAtTime(0, context.currentTime, FadeSeconds);
-    setTimeout(() => gain.disconnect(), (AheadSeconds + 0.05) * 1000);
     this.sound.delete();
     this.sound = null;
+    const gain = this.gain!;
     this.gain = null;
+    const context = this.context;
+    if (!context) return;
+    gain.gain.setTargetAtTime(0, context.currentTime, FadeSeconds);
+    setTimeout(() => gain.disconnect(), (AheadSeconds + 0.05) * 1000);
   }
 
   // Whether a sound is playing now.
@@ -111,6 +161,7 @@ export class Hearing {
   }
 
   close(): void {
+    clearTimeout(this.startCheck);
     this.silence();
     void this.context?.close();
     this.context = null;

@@ -34,8 +34,44 @@ export async function closeBrowser() {
   shared = null;
 }
 
+// Lets requestAnimationFrame call back at most perSecond times a second,
+// as a browser saving power does, from the page's start on; the frames
+// shown are counted in window.framesShown.
+export async function holdFrames(context, perSecond) {
+  await context.addInitScript((interval) => {
+    const real = window.requestAnimationFrame.bind(window);
+    let waiting = [];
+    let last = -Infinity;
+    let asked = false;
+    window.framesShown = 0;
+    const tick = (time) => {
+      // A frame within a millisecond of the interval is on time.
+      if (time - last < interval - 1) {
+        real(tick);
+        return;
+      }
+      asked = false;
+      last = time;
+      ++window.framesShown;
+      const due = waiting;
+      waiting = [];
+      for (const callback of due) callback(time);
+    };
+    window.requestAnimationFrame = (callback) => {
+      waiting.push(callback);
+      if (!asked) {
+        asked = true;
+        real(tick);
+      }
+      return waiting.length;
+    };
+  }, 1000 / perSecond);
+}
+
 // A fresh page at a viewport and pixel ratio; options.query is the URL's
-// query, options.clock installs a controlled clock before the page loads.
+// query, options.clock installs a controlled clock before the page loads,
+// options.frames holds the animation frames to so many a second, and
+// options.init is a script [function, argument] run before the page's own.
 export async function openPage(options = {}) {
   const context = await (await browser()).newContext({
     viewport: options.viewport ?? { width: 792, height: 566 },
@@ -56,6 +92,8 @@ export async function openPage(options = {}) {
     const url = request.url();
     if (!url.startsWith('file:') && !url.startsWith('data:') && !url.startsWith('blob:') && !requests.includes(url)) requests.push(url);
   });
+  if (options.frames) await holdFrames(context, options.frames);
+  if (options.init) await context.addInitScript(...options.init);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -95,4 +133,15 @@ export async function csvOf(page) {
   const chunks = [];
   for await (const chunk of stream) chunks.push(chunk);
   return Buffer.concat(chunks);
+}
+
+// Simulated seconds per wall second of the latest run, from its RUN until
+// now: Save data's rows, one a simulated millisecond, over the wall time.
+export async function progress(page) {
+  await page.evaluate(() => window.addEventListener('keydown', (event) => {
+    if (event.code === 'KeyS') window.savedAt = performance.now();
+  }, true));
+  const rows = (await csvOf(page)).toString('utf8').trimEnd().split('\n').length - 1;
+  const wall = await page.evaluate(() => window.savedAt - performance.getEntriesByName('korvandel-run').at(-1).startTime);
+  return rows / wall;
 }

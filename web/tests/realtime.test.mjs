@@ -1,0 +1,123 @@
+// A Real time run keeps real time whatever the browser's frame rate, and
+// its sound keeps with the picture, also where the output starts late or
+// never. On the real clock: these are loose floors, the figures are the
+// bench's.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { closeBrowser, openPage, progress } from './browser.mjs';
+
+after(closeBrowser);
+
+for (const [how, frames] of [['at the browser\'s own frame rate', null], ['with frames held to 30 a second', 30]]) {
+  test(`a Real time run keeps real time ${how}`, async () => {
+    const { page, errors, close } = await openPage({ query: '?pace=realtime', frames });
+    await page.click('#Command1');
+    await page.waitForTimeout(5000);
+    const rate = await progress(page);
+    assert.ok(rate >= 0.9, `${rate.toFixed(3)} simulated seconds a second`);
+    if (frames) {
+      const shown = await page.evaluate(() => window.framesShown / (performance.now() / 1000));
+      assert.ok(shown < 32, `frames held: ${shown.toFixed(1)} a second`);
+    }
+    assert.deepEqual(errors, []);
+    await close();
+  });
+}
+
+// An output that starts only a while after the gesture that opened it, as
+// in some browsers, or never (startAfter null): the context says it is
+// suspended until then and resumes only then. What the page queues is
+// recorded: when, at which audio time, and how loud the buffer is from
+// 10 ms to 20 ms into it.
+function lateOutput(startAfter) {
+  const Real = window.AudioContext;
+  window.heard = { started: null, queued: [] };
+  window.AudioContext = class extends Real {
+    constructor(options) {
+      super(options);
+      this.held = true;
+      super.suspend();
+      if (startAfter === null) return;
+      setTimeout(() => {
+        this.held = false;
+        window.heard.started = performance.now();
+        super.resume();
+      }, startAfter);
+    }
+
+    get state() {
+      return this.held ? 'suspended' : super.state;
+    }
+
+    resume() {
+      return this.held ? new Promise(() => {}) : super.resume();
+    }
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (when, ...rest) {
+    const context = this.context;
+    const samples = this.buffer.getChannelData(0);
+    const rate = this.buffer.sampleRate;
+    let loudness = 0;
+    for (let i = Math.round(0.01 * rate); i < Math.round(0.02 * rate); ++i) loudness = Math.max(loudness, Math.abs(samples[i]));
+    window.heard.queued.push({ at: performance.now(), when, currentTime: context.currentTime, latency: context.outputLatency || context.baseLatency || 0, state: context.state, loudness });
+    return start.call(this, when, ...rest);
+  };
+}
+
+// Waves whose sum's phasor shrinks steadily over the first 5 s, 10 |cos(0.1 pi t)|:
+// the loudness of what is heard tells the run's time it was made for. The
+// core sounds the longest phasor at 0.8 of full scale.
+const Shrinking = '?wave1=5,1.0,0&wave2=5,1.1,0&pace=realtime&sound';
+const timeOfLoudness = (loudness) => Math.acos(Math.min(1, loudness / 0.8)) / (0.1 * Math.PI);
+
+test('sound from an output that starts late begins with the picture\'s time, and keeps it', async () => {
+  const { page, errors, close } = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
+  await page.click('#Command1');
+  await page.waitForTimeout(3500);
+  const { started, queued, run } = await page.evaluate(() => ({ ...window.heard, run: performance.getEntriesByName('korvandel-run').at(-1).startTime }));
+  assert.ok(started !== null && queued.length > 0, `the output started at ${started} and ${queued.length} buffers were queued`);
+  assert.ok(queued.every((q) => q.at >= started && q.state === 'running'), 'nothing queued before the output ran');
+  // Each buffer of the first second heard against the picture's time then:
+  // a real-time run is at the wall time since RUN.
+  const first = queued.filter((q) => q.at < started + 1000);
+  assert.ok(first.length >= 15, `${first.length} buffers in the first second`);
+  for (const [i, q] of first.entries()) {
+    const heardAt = q.at + (q.when - q.currentTime + q.latency) * 1000 + 10;
+    const picture = (heardAt - run) / 1000;
+    const sound = timeOfLoudness(q.loudness);
+    assert.ok(Math.abs(sound - picture) < 0.1, `buffer ${i}: the sound at ${sound.toFixed(3)} s, the picture at ${picture.toFixed(3)} s`);
+  }
+  assert.ok(timeOfLoudness(first[0].loudness) > 1.2, 'the sound begins where the run is, not at its start');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('an output that never starts: after 3 s one line says so, Sound shows no output, and the next run tries again', async () => {
+  const { page, errors, close } = await openPage({ query: '?pace=realtime', init: [lateOutput, null] });
+  // Sound chosen from the keyboard opens the output.
+  await page.keyboard.press('Control+m');
+  await page.click('#Command1');
+  await page.waitForTimeout(2000);
+  assert.equal(await page.isVisible('#message'), false, 'nothing said while the output may still start');
+  await page.waitForFunction(() => !document.querySelector('#message').hidden, null, { timeout: 3000 });
+  assert.equal(await page.textContent('#message'), 'the sound output did not start; running on without sound');
+  assert.equal(await page.evaluate(() => document.body.dataset.heard), 'false');
+  assert.equal(await page.evaluate(() => document.body.dataset.running), 'true', 'the run goes on, silent');
+  await page.mouse.click(785, 300, { button: 'right' });
+  const item = page.locator('[role=menuitemcheckbox][data-text="Sound (no output)"]');
+  assert.equal(await item.getAttribute('aria-disabled'), 'true');
+  assert.equal(await item.getAttribute('title'), 'No sound: the sound output did not start.');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => localStorage.getItem('korvandel.sound')), 'true', 'the remembered choice stays');
+  // STOP, then a new run: the line goes while it tries, and comes back.
+  await page.click('#Command2');
+  await page.click('#Command1');
+  assert.equal(await page.isVisible('#message'), false);
+  assert.equal(await page.evaluate(() => document.body.dataset.running), 'true');
+  await page.waitForFunction(() => !document.querySelector('#message').hidden, null, { timeout: 5000 });
+  assert.equal(await page.textContent('#message'), 'the sound output did not start; running on without sound');
+  assert.equal(await page.evaluate(() => window.heard.queued.length), 0);
+  assert.deepEqual(errors, []);
+  await close();
+});
