@@ -1,6 +1,7 @@
 // The page's view of the core: plain functions and value structs, texts and
 // numbers in, points, texts and samples out. The canvases read the panels'
 // rasters through memory views, without a copy.
+#include "lesson/lesson.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/period.h"
@@ -8,7 +9,6 @@
 #include "sim/runs.h"
 #include "sim/sound.h"
 #include "sim/waves.h"
-#include "web/core/lesson.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -2,7 +2,7 @@
 
 #include "sim/runs.h"
 #include "sim/waves.h"
-#include "web/core/scene.h"
+#include "lesson/scene.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "web/core/lesson.h"
+#include "lesson/lesson.h"
 
 #include "sim/period.h"
 #include "sim/record.h"

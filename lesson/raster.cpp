@@ -1,4 +1,4 @@
-#include "web/core/raster.h"
+#include "lesson/raster.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "sim/step.h"
 #include "sim/waves.h"
-#include "web/core/raster.h"
+#include "lesson/raster.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "web/core/scene.h"
+#include "lesson/scene.h"
 
 #include "sim/drawing.h"
 
