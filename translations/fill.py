@@ -100,6 +100,7 @@ T = {
 "no sound output was found": ("es wurde keine Tonausgabe gefunden", "no se encontró ninguna salida de sonido", "aucune sortie son n'a été trouvée", "nenhuma saída de som foi encontrada", "未找到声音输出"),
 "the sound output cannot play 48 kHz mono": ("die Tonausgabe kann kein 48 kHz Mono abspielen", "la salida de sonido no puede reproducir 48 kHz mono", "la sortie son ne peut pas jouer du 48 kHz mono", "a saída de som não toca 48 kHz mono", "声音输出无法播放 48 kHz 单声道"),
 "the sound output went away": ("die Tonausgabe ist verschwunden", "la salida de sonido desapareció", "la sortie son a disparu", "a saída de som desapareceu", "声音输出已消失"),
+"this browser has no Web Audio": ("dieser Browser hat kein Web Audio", "este navegador no tiene Web Audio", "ce navigateur n'a pas Web Audio", "este navegador não tem Web Audio", "此浏览器不支持 Web Audio"),
 "the sound output did not start": ("die Tonausgabe ist nicht angelaufen", "la salida de sonido no se inició", "la sortie son n'a pas démarré", "a saída de som não iniciou", "声音输出没有启动"),
 "%1; running without sound": ("%1; Animation ohne Ton", "%1; animación sin sonido", "%1 ; animation sans son", "%1; animação sem som", "%1；无声运行"),
 "%1; running on without sound": ("%1; die Animation läuft ohne Ton weiter", "%1; la animación sigue sin sonido", "%1 ; l'animation continue sans son", "%1; a animação continua sem som", "%1；继续无声运行"),

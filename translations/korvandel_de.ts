@@ -311,6 +311,10 @@
         <source>the sound output did not start</source>
         <translation>die Tonausgabe ist nicht angelaufen</translation>
     </message>
+    <message>
+        <source>this browser has no Web Audio</source>
+        <translation>dieser Browser hat kein Web Audio</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

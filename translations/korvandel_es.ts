@@ -311,6 +311,10 @@
         <source>the sound output did not start</source>
         <translation>la salida de sonido no se inició</translation>
     </message>
+    <message>
+        <source>this browser has no Web Audio</source>
+        <translation>este navegador no tiene Web Audio</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -311,6 +311,10 @@
         <source>the sound output did not start</source>
         <translation>la sortie son n'a pas démarré</translation>
     </message>
+    <message>
+        <source>this browser has no Web Audio</source>
+        <translation>ce navigateur n'a pas Web Audio</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -311,6 +311,10 @@
         <source>the sound output did not start</source>
         <translation>a saída de som não iniciou</translation>
     </message>
+    <message>
+        <source>this browser has no Web Audio</source>
+        <translation>este navegador não tem Web Audio</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -311,6 +311,10 @@
         <source>the sound output did not start</source>
         <translation>声音输出没有启动</translation>
     </message>
+    <message>
+        <source>this browser has no Web Audio</source>
+        <translation>此浏览器不支持 Web Audio</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

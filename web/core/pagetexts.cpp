@@ -10,4 +10,5 @@ const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'."),
     QT_TRANSLATE_NOOP("Page", "%1 takes nothing, 1 or 0, not '%2'."),
     QT_TRANSLATE_NOOP("Page", "lang: '%1' is not one of the page's languages."),
+    QT_TRANSLATE_NOOP("Sound", "this browser has no Web Audio"),
 };

@@ -176,14 +176,17 @@ class Form1 {
     this.Label6.textContent = tr('WindowTexts', 'wave 2');
     const quantities = [tr('WindowTexts', 'wave %1 amplitude'), tr('WindowTexts', 'wave %1 frequency'), tr('WindowTexts', 'wave %1 phase')];
     this.fields.forEach((field, i) => field.setAttribute('aria-label', arg(quantities[i % 3], String(Math.floor(i / 3) + 1))));
-    const names = ['wave 1 phasor', 'wave 2 phasor', 'wave 1 against time', 'wave 2 against time', 'sum phasor', 'sum against time'];
-    this.panels.forEach((panel, i) => panel.element.setAttribute('aria-label', tr('WindowTexts', names[i])));
+    const names = [
+      tr('WindowTexts', 'wave 1 phasor'), tr('WindowTexts', 'wave 2 phasor'), tr('WindowTexts', 'wave 1 against time'),
+      tr('WindowTexts', 'wave 2 against time'), tr('WindowTexts', 'sum phasor'), tr('WindowTexts', 'sum against time'),
+    ];
+    this.panels.forEach((panel, i) => panel.element.setAttribute('aria-label', names[i]));
     for (const label of this.secondLabels) label.textContent = tr('WindowTexts', '1 s');
     this.Label7.textContent = 'T =';
     this.Label8.setAttribute('aria-label', tr('WindowTexts', 'common period T in seconds'));
     this.showPeriod();
     this.showProblems();
-    if (!this.refusal.hidden) this.refusal.textContent = tr('Form1', 'Number too large');
+    if (!this.refusal.hidden) this.refusal.textContent = tr('FieldReading', 'Number too large');
     if (this.ended) this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
     this.placeHeadings();
   }
@@ -282,7 +285,7 @@ class Form1 {
     field.select();
     const frame = this.Frame2.getBoundingClientRect();
     const box = field.getBoundingClientRect();
-    this.refusal.textContent = tr('Form1', 'Number too large');
+    this.refusal.textContent = tr('FieldReading', 'Number too large');
     this.refusal.style.left = `${box.left - frame.left}px`;
     this.refusal.style.top = `${box.bottom - frame.top}px`;
     this.refusal.hidden = false;

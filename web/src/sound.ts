@@ -27,19 +27,20 @@ export class Hearing {
   private nextTime = 0;
   // The heard run's clock: at t at the page's time atMs, going on at pace.
   private clock = { t: 0, atMs: 0, pace: 1 };
-  private failure = '';
+  // Why no output can be opened, in the language spoken when it is asked.
+  private failure: () => string = () => '';
   // The output opened for this run never started; the next run tries again.
   private unstarted = false;
   private startCheck = 0;
   private lost: () => void = () => {};
 
   constructor(private readonly core: Core) {
-    if (typeof AudioContext === 'undefined') this.failure = 'this browser has no Web Audio';
+    if (typeof AudioContext === 'undefined') this.failure = () => tr('Sound', 'this browser has no Web Audio');
   }
 
   // Why nothing can be heard, or ''.
   noOutput(): string {
-    return this.failure || this.notStarted();
+    return this.failure() || this.notStarted();
   }
 
   // Why nothing is heard in this run though an output was opened, or ''.
@@ -54,12 +55,13 @@ export class Hearing {
 
   // Opens the output; called from a user's gesture.
   open(): void {
-    if (this.context || this.failure || this.unstarted) return;
+    if (this.context || this.failure() || this.unstarted) return;
     let context: AudioContext;
     try {
       context = new AudioContext({ sampleRate: this.core.sampleRate(), latencyHint: 'interactive' });
     } catch (error) {
-      this.failure = String((error as Error).message ?? error);
+      const reason = String((error as Error).message ?? error);
+      this.failure = () => reason;
       return;
     }
     this.context = context;

@@ -81,3 +81,24 @@ test('a number too large is refused beside its field, which is selected', async 
   assert.equal(await page.isVisible('#refusal'), true);
   await close();
 });
+
+// The page's own lookups, in the page's language: a context renamed on the
+// desktop once left these English in every language.
+const spoken = [
+  ['de', 'Zahl zu groß', 'Kein Ton: dieser Browser hat kein Web Audio.'],
+  ['zh_CN', '数值太大', '没有声音：此浏览器不支持 Web Audio。'],
+];
+
+test('the refusal and the Sound item speak the page language', async () => {
+  for (const [lang, refusal, noSound] of spoken) {
+    const { page, close } = await openPage({ query: `?lang=${lang}&pace=realtime`, init: [() => { delete window.AudioContext; }] });
+    await setFields(page, [undefined, undefined, undefined, undefined, '1e39']);
+    await page.click('#Command1');
+    assert.equal(await page.textContent('#refusal'), refusal, lang);
+    // The Sound item says why there is none, in the same language.
+    await page.mouse.click(2, 2, { button: 'right' });
+    const sound = page.locator('.menu [role="menuitemcheckbox"]').first();
+    assert.equal(await sound.getAttribute('aria-description'), noSound, lang);
+    await close();
+  }
+});
