@@ -1,129 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Commands</name>
-    <message>
-        <source>Run</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Step forward</source>
-        <translation>Schritt vorwärts</translation>
-    </message>
-    <message>
-        <source>0.02 s of the paused run, step by step</source>
-        <translation>0.02 s der angehaltenen Animation, Schritt für Schritt</translation>
-    </message>
-    <message>
-        <source>Envelope</source>
-        <translation>Einhüllende</translation>
-    </message>
-    <message>
-        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>Die Länge des Summenzeigers, ±, hinter der Summe über der Zeit, ab dem nächsten START oder NEU</translation>
-    </message>
-    <message>
-        <source>Examples</source>
-        <translation>Beispiele</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Bild speichern…</translation>
-    </message>
-    <message>
-        <source>Save data…</source>
-        <translation>Daten speichern…</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>As fast as possible</source>
-        <translation>So schnell wie möglich</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Echtzeit</translation>
-    </message>
-    <message>
-        <source>Slow motion ×4</source>
-        <translation>Zeitlupe ×4</translation>
-    </message>
-    <message>
-        <source>Slow motion ×10</source>
-        <translation>Zeitlupe ×10</translation>
-    </message>
-    <message>
-        <source>%1 × real time</source>
-        <translation>%1 × Echtzeit</translation>
-    </message>
-    <message>
-        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>Ton gibt es nur in Echtzeit oder Zeitlupe: eines von beiden wählen.</translation>
-    </message>
-    <message>
-        <source>No sound: %1.</source>
-        <translation>Kein Ton: %1.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves</source>
-        <translation>Die Summe der Wellen hören</translation>
-    </message>
-    <message>
-        <source>Sound (paced runs only)</source>
-        <translation>Ton (nur Echtzeit oder Zeitlupe)</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>Sound (no output)</source>
-        <translation>Ton (keine Ausgabe)</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Go on from here at the chosen pace</source>
-        <translation>Von hier an im gewählten Tempo weiter</translation>
-    </message>
-    <message>
-        <source>Hold the run between two steps</source>
-        <translation>Die Animation zwischen zwei Schritten anhalten</translation>
-    </message>
-    <message>
-        <source>Fill the screen</source>
-        <translation>Bildschirm füllen</translation>
-    </message>
-    <message>
-        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
-        <translation>Das ganze Fenster so groß, wie der Bildschirm erlaubt, für einen Beamer; Strg++ und Strg+- zoomen stufenweise, Strg+0 gibt die ursprüngliche Größe</translation>
-    </message>
-</context>
-<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -179,6 +56,129 @@
     <message>
         <source>Number too large</source>
         <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Von hier an im gewählten Tempo weiter</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Die Animation zwischen zwei Schritten anhalten</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Schritt vorwärts</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s der angehaltenen Animation, Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Ton (nur Echtzeit oder Zeitlupe)</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>Ton gibt es nur in Echtzeit oder Zeitlupe: eines von beiden wählen.</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Ton (keine Ausgabe)</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Kein Ton: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Die Summe der Wellen hören</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>So schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Zeitlupe ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Zeitlupe ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × Echtzeit</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Einhüllende</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>Die Länge des Summenzeigers, ±, hinter der Summe über der Zeit, ab dem nächsten START oder NEU</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Bildschirm füllen</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Das ganze Fenster so groß, wie der Bildschirm erlaubt, für einen Beamer; Strg++ und Strg+- zoomen stufenweise, Strg+0 gibt die ursprüngliche Größe</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Daten speichern…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

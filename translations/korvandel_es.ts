@@ -1,129 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>Commands</name>
-    <message>
-        <source>Run</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Step forward</source>
-        <translation>Avanzar un paso</translation>
-    </message>
-    <message>
-        <source>0.02 s of the paused run, step by step</source>
-        <translation>0.02 s de la animación en pausa, paso a paso</translation>
-    </message>
-    <message>
-        <source>Envelope</source>
-        <translation>Envolvente</translation>
-    </message>
-    <message>
-        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>La longitud del fasor de la suma, ±, detrás de la suma en función del tiempo, desde el próximo INICIAR o REINICIAR</translation>
-    </message>
-    <message>
-        <source>Examples</source>
-        <translation>Ejemplos</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Guardar imagen…</translation>
-    </message>
-    <message>
-        <source>Save data…</source>
-        <translation>Guardar datos…</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>As fast as possible</source>
-        <translation>Lo más rápido posible</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Tiempo real</translation>
-    </message>
-    <message>
-        <source>Slow motion ×4</source>
-        <translation>Cámara lenta ×4</translation>
-    </message>
-    <message>
-        <source>Slow motion ×10</source>
-        <translation>Cámara lenta ×10</translation>
-    </message>
-    <message>
-        <source>%1 × real time</source>
-        <translation>%1 × tiempo real</translation>
-    </message>
-    <message>
-        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>El sonido solo se oye en tiempo real o cámara lenta: elija uno de los dos.</translation>
-    </message>
-    <message>
-        <source>No sound: %1.</source>
-        <translation>Sin sonido: %1.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves</source>
-        <translation>Oír la suma de las ondas</translation>
-    </message>
-    <message>
-        <source>Sound (paced runs only)</source>
-        <translation>Sonido (solo tiempo real o cámara lenta)</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>Sound (no output)</source>
-        <translation>Sonido (sin salida)</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Go on from here at the chosen pace</source>
-        <translation>Continuar desde aquí a la velocidad elegida</translation>
-    </message>
-    <message>
-        <source>Hold the run between two steps</source>
-        <translation>Pausar la animación entre dos pasos</translation>
-    </message>
-    <message>
-        <source>Fill the screen</source>
-        <translation>Llenar la pantalla</translation>
-    </message>
-    <message>
-        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
-        <translation>Toda la ventana tan grande como lo permita la pantalla, para un proyector; Ctrl++ y Ctrl+- amplían o reducen por pasos, Ctrl+0 vuelve al tamaño original</translation>
-    </message>
-</context>
-<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -179,6 +56,129 @@
     <message>
         <source>Number too large</source>
         <translation>Número demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Continuar desde aquí a la velocidad elegida</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Pausar la animación entre dos pasos</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Avanzar un paso</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s de la animación en pausa, paso a paso</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Sonido (solo tiempo real o cámara lenta)</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>El sonido solo se oye en tiempo real o cámara lenta: elija uno de los dos.</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Sonido (sin salida)</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Sin sonido: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Oír la suma de las ondas</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Lo más rápido posible</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Cámara lenta ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Cámara lenta ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × tiempo real</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>La longitud del fasor de la suma, ±, detrás de la suma en función del tiempo, desde el próximo INICIAR o REINICIAR</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Llenar la pantalla</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Toda la ventana tan grande como lo permita la pantalla, para un proyector; Ctrl++ y Ctrl+- amplían o reducen por pasos, Ctrl+0 vuelve al tamaño original</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Guardar datos…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

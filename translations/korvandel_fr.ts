@@ -1,129 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>Commands</name>
-    <message>
-        <source>Run</source>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Remettre à zéro</translation>
-    </message>
-    <message>
-        <source>Step forward</source>
-        <translation>Avancer d'un pas</translation>
-    </message>
-    <message>
-        <source>0.02 s of the paused run, step by step</source>
-        <translation>0.02 s de l'animation en pause, pas à pas</translation>
-    </message>
-    <message>
-        <source>Envelope</source>
-        <translation>Enveloppe</translation>
-    </message>
-    <message>
-        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>La longueur du vecteur de Fresnel de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ</translation>
-    </message>
-    <message>
-        <source>Examples</source>
-        <translation>Exemples</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Enregistrer l'image…</translation>
-    </message>
-    <message>
-        <source>Save data…</source>
-        <translation>Enregistrer les données…</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>As fast as possible</source>
-        <translation>Aussi vite que possible</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Temps réel</translation>
-    </message>
-    <message>
-        <source>Slow motion ×4</source>
-        <translation>Ralenti ×4</translation>
-    </message>
-    <message>
-        <source>Slow motion ×10</source>
-        <translation>Ralenti ×10</translation>
-    </message>
-    <message>
-        <source>%1 × real time</source>
-        <translation>%1 × temps réel</translation>
-    </message>
-    <message>
-        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>Le son ne s'entend qu'en temps réel ou au ralenti : choisissez l'un des deux.</translation>
-    </message>
-    <message>
-        <source>No sound: %1.</source>
-        <translation>Pas de son : %1.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves</source>
-        <translation>Entendre la somme des ondes</translation>
-    </message>
-    <message>
-        <source>Sound (paced runs only)</source>
-        <translation>Son (en temps réel ou au ralenti)</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>Sound (no output)</source>
-        <translation>Son (pas de sortie)</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Go on from here at the chosen pace</source>
-        <translation>Reprendre d'ici à la vitesse choisie</translation>
-    </message>
-    <message>
-        <source>Hold the run between two steps</source>
-        <translation>Mettre l'animation en pause entre deux pas</translation>
-    </message>
-    <message>
-        <source>Fill the screen</source>
-        <translation>Remplir l'écran</translation>
-    </message>
-    <message>
-        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
-        <translation>Toute la fenêtre aussi grande que l'écran le permet, pour un vidéoprojecteur ; Ctrl++ et Ctrl+- zooment par paliers, Ctrl+0 rend la taille d'origine</translation>
-    </message>
-</context>
-<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -179,6 +56,129 @@
     <message>
         <source>Number too large</source>
         <translation>Nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Reprendre d'ici à la vitesse choisie</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Mettre l'animation en pause entre deux pas</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Avancer d'un pas</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s de l'animation en pause, pas à pas</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Son (en temps réel ou au ralenti)</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>Le son ne s'entend qu'en temps réel ou au ralenti : choisissez l'un des deux.</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Son (pas de sortie)</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Pas de son : %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Entendre la somme des ondes</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Ralenti ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Ralenti ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × temps réel</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>La longueur du vecteur de Fresnel de la somme, ±, derrière la somme en fonction du temps, dès le prochain LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Remplir l'écran</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>Toute la fenêtre aussi grande que l'écran le permet, pour un vidéoprojecteur ; Ctrl++ et Ctrl+- zooment par paliers, Ctrl+0 rend la taille d'origine</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l'image…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Enregistrer les données…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

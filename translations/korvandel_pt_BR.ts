@@ -1,129 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>Commands</name>
-    <message>
-        <source>Run</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
-        <source>Step forward</source>
-        <translation>Avançar um passo</translation>
-    </message>
-    <message>
-        <source>0.02 s of the paused run, step by step</source>
-        <translation>0.02 s da animação pausada, passo a passo</translation>
-    </message>
-    <message>
-        <source>Envelope</source>
-        <translation>Envoltória</translation>
-    </message>
-    <message>
-        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>O comprimento do fasor da soma, ±, atrás da soma em função do tempo, a partir do próximo INICIAR ou REDEFINIR</translation>
-    </message>
-    <message>
-        <source>Examples</source>
-        <translation>Exemplos</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <translation>Idioma do sistema</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Salvar imagem…</translation>
-    </message>
-    <message>
-        <source>Save data…</source>
-        <translation>Salvar dados…</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>As fast as possible</source>
-        <translation>O mais rápido possível</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Tempo real</translation>
-    </message>
-    <message>
-        <source>Slow motion ×4</source>
-        <translation>Câmera lenta ×4</translation>
-    </message>
-    <message>
-        <source>Slow motion ×10</source>
-        <translation>Câmera lenta ×10</translation>
-    </message>
-    <message>
-        <source>%1 × real time</source>
-        <translation>%1 × tempo real</translation>
-    </message>
-    <message>
-        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>O som só é ouvido em tempo real ou câmera lenta: escolha um dos dois.</translation>
-    </message>
-    <message>
-        <source>No sound: %1.</source>
-        <translation>Sem som: %1.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves</source>
-        <translation>Ouvir a soma das ondas</translation>
-    </message>
-    <message>
-        <source>Sound (paced runs only)</source>
-        <translation>Som (só tempo real ou câmera lenta)</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Som</translation>
-    </message>
-    <message>
-        <source>Sound (no output)</source>
-        <translation>Som (sem saída)</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Go on from here at the chosen pace</source>
-        <translation>Continuar daqui na velocidade escolhida</translation>
-    </message>
-    <message>
-        <source>Hold the run between two steps</source>
-        <translation>Pausar a animação entre dois passos</translation>
-    </message>
-    <message>
-        <source>Fill the screen</source>
-        <translation>Preencher a tela</translation>
-    </message>
-    <message>
-        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
-        <translation>A janela inteira tão grande quanto a tela permitir, para um projetor; Ctrl++ e Ctrl+- ampliam ou reduzem em passos, Ctrl+0 volta ao tamanho original</translation>
-    </message>
-</context>
-<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -179,6 +56,129 @@
     <message>
         <source>Number too large</source>
         <translation>Número grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>Continuar daqui na velocidade escolhida</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>Pausar a animação entre dois passos</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Avançar um passo</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>0.02 s da animação pausada, passo a passo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>Som (só tempo real ou câmera lenta)</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>O som só é ouvido em tempo real ou câmera lenta: escolha um dos dois.</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>Som (sem saída)</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>Sem som: %1.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>Ouvir a soma das ondas</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>O mais rápido possível</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tempo real</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>Câmera lenta ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>Câmera lenta ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × tempo real</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envoltória</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>O comprimento do fasor da soma, ±, atrás da soma em função do tempo, a partir do próximo INICIAR ou REDEFINIR</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemplos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>Preencher a tela</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>A janela inteira tão grande quanto a tela permitir, para um projetor; Ctrl++ e Ctrl+- ampliam ou reduzem em passos, Ctrl+0 volta ao tamanho original</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Salvar dados…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>

@@ -1,129 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>Commands</name>
-    <message>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Step forward</source>
-        <translation>单步前进</translation>
-    </message>
-    <message>
-        <source>0.02 s of the paused run, step by step</source>
-        <translation>暂停的运行前进 0.02 s，逐步绘制</translation>
-    </message>
-    <message>
-        <source>Envelope</source>
-        <translation>包络线</translation>
-    </message>
-    <message>
-        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
-        <translation>合振幅（合振动旋转矢量的长度），±，画在合振动随时间变化的曲线后面，从下一次运行或重置开始</translation>
-    </message>
-    <message>
-        <source>Examples</source>
-        <translation>示例</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <translation>系统语言</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>保存图片…</translation>
-    </message>
-    <message>
-        <source>Save data…</source>
-        <translation>保存数据…</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>As fast as possible</source>
-        <translation>尽可能快</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>实时</translation>
-    </message>
-    <message>
-        <source>Slow motion ×4</source>
-        <translation>慢动作 ×4</translation>
-    </message>
-    <message>
-        <source>Slow motion ×10</source>
-        <translation>慢动作 ×10</translation>
-    </message>
-    <message>
-        <source>%1 × real time</source>
-        <translation>%1 × 实时</translation>
-    </message>
-    <message>
-        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>只有实时或慢动作运行时才有声音：请选择其一。</translation>
-    </message>
-    <message>
-        <source>No sound: %1.</source>
-        <translation>没有声音：%1。</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves</source>
-        <translation>聆听合振动</translation>
-    </message>
-    <message>
-        <source>Sound (paced runs only)</source>
-        <translation>声音（仅限实时或慢动作）</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>声音</translation>
-    </message>
-    <message>
-        <source>Sound (no output)</source>
-        <translation>声音（无输出）</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暂停</translation>
-    </message>
-    <message>
-        <source>Go on from here at the chosen pace</source>
-        <translation>以所选速度从此处继续</translation>
-    </message>
-    <message>
-        <source>Hold the run between two steps</source>
-        <translation>在两步之间暂停运行</translation>
-    </message>
-    <message>
-        <source>Fill the screen</source>
-        <translation>充满屏幕</translation>
-    </message>
-    <message>
-        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
-        <translation>整个窗口在屏幕允许的范围内尽量放大，适合投影仪；Ctrl++ 和 Ctrl+- 逐级缩放，Ctrl+0 恢复原始大小</translation>
-    </message>
-</context>
-<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -179,6 +56,129 @@
     <message>
         <source>Number too large</source>
         <translation>数值太大</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Go on from here at the chosen pace</source>
+        <translation>以所选速度从此处继续</translation>
+    </message>
+    <message>
+        <source>Hold the run between two steps</source>
+        <translation>在两步之间暂停运行</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>单步前进</translation>
+    </message>
+    <message>
+        <source>0.02 s of the paused run, step by step</source>
+        <translation>暂停的运行前进 0.02 s，逐步绘制</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Sound (paced runs only)</source>
+        <translation>声音（仅限实时或慢动作）</translation>
+    </message>
+    <message>
+        <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
+        <translation>只有实时或慢动作运行时才有声音：请选择其一。</translation>
+    </message>
+    <message>
+        <source>Sound (no output)</source>
+        <translation>声音（无输出）</translation>
+    </message>
+    <message>
+        <source>No sound: %1.</source>
+        <translation>没有声音：%1。</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves</source>
+        <translation>聆听合振动</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>尽可能快</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Slow motion ×4</source>
+        <translation>慢动作 ×4</translation>
+    </message>
+    <message>
+        <source>Slow motion ×10</source>
+        <translation>慢动作 ×10</translation>
+    </message>
+    <message>
+        <source>%1 × real time</source>
+        <translation>%1 × 实时</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>包络线</translation>
+    </message>
+    <message>
+        <source>The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET</source>
+        <translation>合振幅（合振动旋转矢量的长度），±，画在合振动随时间变化的曲线后面，从下一次运行或重置开始</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Fill the screen</source>
+        <translation>充满屏幕</translation>
+    </message>
+    <message>
+        <source>The whole window as large as the screen allows, for a projector; Ctrl++ and Ctrl+- make it larger or smaller, Ctrl+0 gives the design's size</source>
+        <translation>整个窗口在屏幕允许的范围内尽量放大，适合投影仪；Ctrl++ 和 Ctrl+- 逐级缩放，Ctrl+0 恢复原始大小</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>保存图片…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>保存数据…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>

@@ -79,5 +79,6 @@ void Choices::showSound()
 {
     const bool paced = state_.pace() != AsFastAsPossible;
     const bool chosen = state_.sound();
-    commands_.showSound(chosen, paced, paced && chosen ? hearing_.lookForOutput() : QString());
+    // The sound library is loaded only once sound is wanted where it is heard.
+    commands_.showSound(chosen, paced && chosen ? hearing_.lookForOutput() : QString());
 }

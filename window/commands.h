@@ -1,19 +1,22 @@
 #pragma once
 
+#include "lesson/menu.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QActionGroup;
-class QKeySequence;
 class QMenu;
 class QWidget;
 
-// Every command of the window as a QAction, with its shortcut, and the
-// context menu that offers them. It says what was asked through its
-// signals and shows the state it is told through plain calls; it decides
-// nothing itself.
+// The lesson's menu as QActions, with their shortcuts, and the context menu
+// that offers them. It says what was asked through its signals and shows
+// the state it is told through plain calls; what each item says, whether it
+// is offered and why not are the lesson's (lessonMenu).
 class Commands : public QObject {
     Q_OBJECT
 
@@ -30,19 +33,18 @@ public:
     // Checks the item of this pace; a pace that no item offers gets one.
     void showPace(double pace);
     // The Sound item: checked when chosen; offered only where it can be
-    // heard, and otherwise saying why (noOutput is the reason there is no
-    // sound output, if there is none).
-    void showSound(bool chosen, bool paced, const QString& noOutput);
-    // Save data needs a run to save.
+    // heard (noOutput is why there is no sound output, if there is none).
+    void showSound(bool chosen, const QString& noOutput);
     void enableSaveData(bool enabled);
-    // Pause is offered while a run goes on and says Continue while it is
-    // paused; Step forward only then.
     void showRun(bool running, bool paused);
     void showEnvelope(bool on);
-    // Fill the screen is checked while the zoom is the one that fills it.
     void showFillScreen(bool on);
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
+
+    // A text of the lesson in the language now spoken.
+    static QString say(const LessonText& text);
+
 signals:
     void runAsked();
     void stopAsked();
@@ -73,39 +75,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Every fixed text in the language now spoken.
-    void retranslate();
+    // An item of the lesson's menu and the action that shows it.
+    struct Shown {
+        MenuItem::Does does;
+        double pace = 0;
+        QAction* action;
+    };
+
     void buildMenu();
-    void retranslateMenu();
-    QAction* addCommand(const QKeySequence& key, void (Commands::*asked)());
-    // A menu item whose key acts only while it is enabled, yet is never
-    // typed into a field.
-    QAction* addKeyedItem(const QKeySequence& key, void (Commands::*asked)());
+    void addWindowKeys();
+    QAction* addItem(const MenuItem& item);
     QAction* addPace(double pace);
-    static QString paceName(double pace);
-    void addExamples();
-    void addLanguages();
+    QMenu* addSubmenu(const MenuItem& item);
+    // Does what the item says, with its check as it now stands.
+    void act(const MenuItem& item, bool checked);
     // Makes the action close the menu when it is triggered in any way.
     void closeMenuOn(QAction* action);
+    // The lesson's menu for the state shown, onto the actions.
+    void apply();
+    void show(QAction* action, const MenuItem& item);
+    QAction* actionOf(const MenuItem& item) const;
 
     QWidget& window_;
+    MenuState state_;
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;
     QAction* afterPaces_ = nullptr;
-    QAction* sound_ = nullptr;
-    QAction* run_ = nullptr;
-    QAction* stop_ = nullptr;
-    QAction* reset_ = nullptr;
-    QAction* savePicture_ = nullptr;
-    QAction* saveData_ = nullptr;
-    QAction* quit_ = nullptr;
-    QAction* pause_ = nullptr;
-    QAction* step_ = nullptr;
-    QAction* envelope_ = nullptr;
-    QAction* fillScreen_ = nullptr;
+    std::vector<Shown> shown_;
     QMenu* examples_ = nullptr;
     QMenu* languages_ = nullptr;
-    QAction* systemLanguage_ = nullptr;
-    // The language whose item is checked once the menu is made.
-    QString languageChoice_;
 };

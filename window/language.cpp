@@ -7,15 +7,6 @@
 
 namespace {
 
-constexpr OfferedLanguage Offered[] = {
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"fr", "Français"},
-    {"pt_BR", "Português (Brasil)"},
-    {"zh_CN", "中文（简体）"},
-    {"en", "English"},
-};
-
 // Installed once each and loaded anew at every change: loading nothing
 // leaves a translator empty, translating nothing.
 QTranslator& programTexts()
@@ -32,11 +23,6 @@ QTranslator& qtTexts()
 
 } // namespace
 
-std::span<const OfferedLanguage> offeredLanguages()
-{
-    return Offered;
-}
-
 void useLanguage(const QString& choice)
 {
     QTranslator& program = programTexts();
@@ -48,7 +34,7 @@ void useLanguage(const QString& choice)
     const QLocale locale = choice.isEmpty() ? QLocale::system() : QLocale(choice);
     const bool english = choice == "en" || (choice.isEmpty() && locale.uiLanguages().value(0).startsWith("en"));
     bool known = choice.isEmpty();
-    for (const OfferedLanguage& language : Offered)
+    for (const OfferedLanguage& language : offeredLanguages())
         known = known || choice == language.code;
     if (!known || english) {
         (void)program.load(QString());

@@ -3,6 +3,7 @@
 // the scene that a new size draws again. Plain C++, so it runs wherever the
 // lesson is built.
 #include "lesson/lesson.h"
+#include "lesson/menu.h"
 
 #include "sim/drawing.h"
 #include "sim/pace.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -207,6 +209,134 @@ void aNewSizeDrawsEverythingAgain()
     EXPECT(pixelsOf(lesson, Sum, Inks::Black) < atOne);
 }
 
+
+const MenuItem* find(const std::vector<MenuItem>& menu, MenuItem::Does does, double pace = -1)
+{
+    for (const MenuItem& item : menu) {
+        if (item.does == does && (pace < 0 || item.pace == pace))
+            return &item;
+        if (const MenuItem* inner = find(item.items, does, pace))
+            return inner;
+    }
+    return nullptr;
+}
+
+bool says(const LessonText& text, const char* source)
+{
+    return std::strcmp(text.source, source) == 0;
+}
+
+// What each item says and whether it is offered, as both faces show it.
+void theMenusRules()
+{
+    struct Row {
+        const char* name;
+        MenuState state;
+        bool pauseOffered;
+        const char* pauseText;
+        bool stepOffered;
+        bool soundOffered;
+        const char* soundText;
+        const char* soundTooltip;
+        bool saveDataOffered;
+    };
+    MenuState idle;
+    MenuState running = idle;
+    running.running = true;
+    running.hasRecord = true;
+    MenuState paused = running;
+    paused.paused = true;
+    MenuState paced = idle;
+    paced.pace = RealTime;
+    MenuState silent = paced;
+    silent.noOutput = "no sound output was found";
+    const Row rows[] = {
+        {"before any run", idle, false, "Pause", false, false, "Sound (paced runs only)",
+         "Sound is heard in paced runs only: choose Real time or Slow motion.", false},
+        {"during a run", running, true, "Pause", false, false, "Sound (paced runs only)",
+         "Sound is heard in paced runs only: choose Real time or Slow motion.", true},
+        {"paused", paused, true, "Continue", true, false, "Sound (paced runs only)",
+         "Sound is heard in paced runs only: choose Real time or Slow motion.", true},
+        {"paced, with an output", paced, false, "Pause", false, true, "Sound", "Hear the sum of the waves", false},
+        {"paced, no output", silent, false, "Pause", false, false, "Sound (no output)", "No sound: %1.", false},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        const std::vector<MenuItem> menu = lessonMenu(row.state);
+        const MenuItem* pause = find(menu, MenuItem::Does::PauseOrContinue);
+        EXPECT(pause->enabled == row.pauseOffered && says(pause->text, row.pauseText));
+        EXPECT(find(menu, MenuItem::Does::StepForward)->enabled == row.stepOffered);
+        const MenuItem* sound = find(menu, MenuItem::Does::ToggleSound);
+        EXPECT(sound->enabled == row.soundOffered && says(sound->text, row.soundText) && says(sound->tooltip, row.soundTooltip));
+        EXPECT(find(menu, MenuItem::Does::SaveData)->enabled == row.saveDataOffered);
+        EXPECT(find(menu, MenuItem::Does::Run)->enabled && find(menu, MenuItem::Does::Stop)->enabled);
+    }
+    current = "why there is no output is the face's, put in place of %1";
+    EXPECT(find(lessonMenu(silent), MenuItem::Does::ToggleSound)->tooltip.argument == "no sound output was found");
+    current = "";
+}
+
+// The paces offered, the one checked, and a start's pace no item offers.
+void theMenusPaces()
+{
+    MenuState state;
+    state.pace = 0.5;
+    state.startPace = 0.5;
+    const std::vector<MenuItem> menu = lessonMenu(state);
+    int paces = 0;
+    for (const MenuItem& item : menu)
+        paces += item.does == MenuItem::Does::ChoosePace;
+    EXPECT(paces == 5);
+    const MenuItem* half = find(menu, MenuItem::Does::ChoosePace, 0.5);
+    EXPECT(half && half->checked && says(half->text, "%1 × real time") && half->text.argument == "0.5");
+    EXPECT(!find(menu, MenuItem::Does::ChoosePace, RealTime)->checked);
+    state.startPace = RealTime;
+    EXPECT(!find(lessonMenu(state), MenuItem::Does::ChoosePace, 0.5));
+}
+
+// Each command has its key on each face; the page's avoid the browser's own.
+void theMenusKeys()
+{
+    const std::vector<MenuItem> menu = lessonMenu({});
+    struct Row {
+        MenuItem::Does does;
+        const char* desktop;
+        const char* page;
+    };
+    const Row rows[] = {
+        {MenuItem::Does::Run, "F5", "Alt+R"},
+        {MenuItem::Does::Stop, "Esc", "Esc"},
+        {MenuItem::Does::Reset, "Ctrl+R", "Alt+N"},
+        {MenuItem::Does::PauseOrContinue, "Alt+K", "Alt+K"},
+        {MenuItem::Does::StepForward, "Alt+L", "Alt+L"},
+        {MenuItem::Does::ToggleSound, "Ctrl+M", "Ctrl+M"},
+        {MenuItem::Does::SavePicture, "Ctrl+S", "Ctrl+S"},
+        {MenuItem::Does::SaveData, "Ctrl+Shift+S", "Ctrl+Shift+S"},
+        {MenuItem::Does::Quit, "Ctrl+Q", "Alt+Q"},
+    };
+    for (const Row& row : rows) {
+        const MenuItem* item = find(menu, row.does);
+        EXPECT(std::strcmp(item->desktopKey, row.desktop) == 0 && std::strcmp(item->pageKey, row.page) == 0);
+    }
+    // The page has no zoom of its own; the examples and languages are in
+    // their submenus, a language in its own name.
+    EXPECT(find(menu, MenuItem::Does::ToggleFillScreen)->desktopOnly);
+    EXPECT(find(menu, MenuItem::Does::ShowExample)->example == 0);
+    const auto language = [](const std::vector<MenuItem>& items, const std::string& code) -> const MenuItem* {
+        for (const MenuItem& item : items)
+            for (const MenuItem& inner : item.items)
+                if (inner.does == MenuItem::Does::ChooseLanguage && inner.language == code)
+                    return &inner;
+        return nullptr;
+    };
+    const MenuItem* german = language(menu, "de");
+    EXPECT(german && !german->text.context && says(german->text, "Deutsch") && !german->checked);
+    EXPECT(language(menu, "")->checked);
+    MenuState inGerman;
+    inGerman.language = "de";
+    const std::vector<MenuItem> germanMenu = lessonMenu(inGerman);
+    EXPECT(language(germanMenu, "de")->checked && !language(germanMenu, "")->checked);
+}
 } // namespace
 
 int main()
@@ -219,6 +349,9 @@ int main()
         {"the envelope is drawn when chosen", theEnvelopeIsDrawnWhenChosen},
         {"QUIT ends every run and its sound", quitEndsEveryRunAndItsSound},
         {"a new size draws everything again", aNewSizeDrawsEverythingAgain},
+        {"the menu's rules", theMenusRules},
+        {"the menu's paces", theMenusPaces},
+        {"the menu's keys", theMenusKeys},
     };
     for (const auto& [name, test] : tests) {
         const int before = failures;

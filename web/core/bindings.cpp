@@ -2,6 +2,7 @@
 // numbers in, points, texts and samples out. The canvases read the panels'
 // rasters through memory views, without a copy.
 #include "lesson/lesson.h"
+#include "lesson/menu.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/period.h"
@@ -222,6 +223,46 @@ void warmUp()
     lesson.csv();
 }
 
+// An item of the lesson's menu as the page shows it: the menu flattened,
+// a submenu's items following it one level deeper. Kinds and deeds are
+// the lesson's enumerations, in their order.
+struct PageMenuItem {
+    int kind = 0;
+    int does = 0;
+    int level = 0;
+    std::string context;
+    std::string text;
+    std::string argument;
+    std::string tooltipContext;
+    std::string tooltip;
+    std::string tooltipArgument;
+    bool enabled = true;
+    bool checked = false;
+    std::string key;
+    double pace = 0;
+    int example = -1;
+    std::string language;
+};
+
+void flatten(const std::vector<MenuItem>& items, int level, std::vector<PageMenuItem>& out)
+{
+    for (const MenuItem& item : items) {
+        if (item.desktopOnly)
+            continue;
+        out.push_back({static_cast<int>(item.kind), static_cast<int>(item.does), level, item.text.context ? item.text.context : "",
+                       item.text.source, item.text.argument, item.tooltip.context ? item.tooltip.context : "", item.tooltip.source,
+                       item.tooltip.argument, item.enabled, item.checked, item.pageKey, item.pace, item.example, item.language});
+        flatten(item.items, level + 1, out);
+    }
+}
+
+std::vector<PageMenuItem> pageMenu(const MenuState& state)
+{
+    std::vector<PageMenuItem> items;
+    flatten(lessonMenu(state), 0, items);
+    return items;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korvandel)
@@ -262,6 +303,34 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("second", &Reading::second)
         .field("third", &Reading::third)
         .field("fourth", &Reading::fourth);
+    value_object<MenuState>("MenuState")
+        .field("running", &MenuState::running)
+        .field("paused", &MenuState::paused)
+        .field("pace", &MenuState::pace)
+        .field("startPace", &MenuState::startPace)
+        .field("soundChosen", &MenuState::soundChosen)
+        .field("noOutput", &MenuState::noOutput)
+        .field("envelope", &MenuState::envelope)
+        .field("hasRecord", &MenuState::hasRecord)
+        .field("language", &MenuState::language)
+        .field("fillScreen", &MenuState::fillScreen);
+    value_object<PageMenuItem>("MenuItem")
+        .field("kind", &PageMenuItem::kind)
+        .field("does", &PageMenuItem::does)
+        .field("level", &PageMenuItem::level)
+        .field("context", &PageMenuItem::context)
+        .field("text", &PageMenuItem::text)
+        .field("argument", &PageMenuItem::argument)
+        .field("tooltipContext", &PageMenuItem::tooltipContext)
+        .field("tooltip", &PageMenuItem::tooltip)
+        .field("tooltipArgument", &PageMenuItem::tooltipArgument)
+        .field("enabled", &PageMenuItem::enabled)
+        .field("checked", &PageMenuItem::checked)
+        .field("key", &PageMenuItem::key)
+        .field("pace", &PageMenuItem::pace)
+        .field("example", &PageMenuItem::example)
+        .field("language", &PageMenuItem::language);
+    register_vector<PageMenuItem>("MenuItems");
     value_object<WaveParameters>("WaveParameters")
         .field("Amp1", &WaveParameters::Amp1)
         .field("Freq1", &WaveParameters::Freq1)
@@ -271,6 +340,7 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("Phase2", &WaveParameters::Phase2);
 
     function("examples", &exampleList);
+    function("menu", &pageMenu);
     function("readPace", &readPace);
     function("readWave", &readWave);
     function("paceText", +[](double pace) { return paceText(pace); });

@@ -15,6 +15,17 @@ declare module 'korvandel-core' {
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
   export interface Reading { phasor: boolean; sum: boolean; first: string; second: string; third: string; fourth: string }
+  export interface MenuState {
+    running: boolean; paused: boolean; pace: number; startPace: number; soundChosen: boolean; noOutput: string;
+    envelope: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
+  }
+  // The lesson's menu, flattened: a submenu's items follow it one level deeper.
+  // kind: 0 command, 1 check, 2 radio, 3 separator, 4 submenu; does: the lesson's MenuItem::Does, in order.
+  export interface MenuItem {
+    kind: number; does: number; level: number; context: string; text: string; argument: string;
+    tooltipContext: string; tooltip: string; tooltipArgument: string; enabled: boolean; checked: boolean;
+    key: string; pace: number; example: number; language: string;
+  }
   export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
 
   export interface Page {
@@ -65,6 +76,7 @@ declare module 'korvandel-core' {
     Page: new () => Page;
     Sound: new (pace: number, omega1: number, omega2: number) => Sound;
     examples(): EmVector<Example>;
+    menu(state: MenuState): EmVector<MenuItem>;
     readPace(text: string): { ok: boolean; pace: number };
     readWave(text: string): { ok: boolean; texts: EmVector<string> };
     paceText(pace: number): string;

@@ -1,7 +1,7 @@
 // The page's window, Form1: its controls placed from the design's table, the
 // four buttons' handlers, and the frames that drive the core's runs. The
 // core decides; this only lays out, wires events and shows.
-import loadCore, { type Core, type EmVector, type Page } from 'korvandel-core';
+import loadCore, { type Core, type EmVector, type MenuItem as CoreMenuItem, type Page } from 'korvandel-core';
 import { Choices } from './choices';
 import {
   Commands, Fields, Fit, Form1Twips, Frame1Twips, Frame2Twips, HeadingFontPixels, Label5Twips, Label6Twips, Label7Twips,
@@ -12,7 +12,7 @@ import { Panel } from './panels';
 import { readQuery } from './query';
 import { pictureOf, saveData, savePicture } from './saving';
 import { Hearing } from './sound';
-import { arg, languages, onLanguageChange, remember, rememberedChoice, rememberedProblem, tr, useLanguage } from './texts';
+import { arg, onLanguageChange, remember, rememberedChoice, rememberedProblem, tr, useLanguage } from './texts';
 
 // A run as fast as possible draws for this long in each frame, then lets
 // the page answer and show what it drew.
@@ -20,7 +20,27 @@ const FrameBudgetMillis = 12;
 // A finger held this long on a panel reads it, on the background opens the menu.
 const LongPressMillis = 500;
 
-const Paces = [0, 1, 0.25, 0.1];
+// The lesson's menu items: kinds and deeds in the order of lesson/menu.h.
+const Kinds = ['command', 'check', 'radio', 'separator', 'submenu'] as const;
+enum Does { Nothing, Run, Stop, Reset, PauseOrContinue, StepForward, ChoosePace, ToggleSound, ToggleEnvelope, ShowExample, ChooseLanguage, ToggleFillScreen, SavePicture, SaveData, Quit }
+
+// A lesson's text in the language now spoken.
+function say(context: string, source: string, argument: string): string {
+  if (context === '') return source;
+  return argument === '' ? tr(context, source) : arg(tr(context, source), argument);
+}
+
+// Whether a key as the lesson writes it ("Alt+R", "Ctrl+Shift+S", "Esc")
+// was pressed.
+function pressed(key: string, event: KeyboardEvent): boolean {
+  if (key === '' || event.metaKey) return false;
+  const parts = key.split('+');
+  const name = parts.pop()!;
+  if (event.ctrlKey !== parts.includes('Ctrl') || event.altKey !== parts.includes('Alt') || event.shiftKey !== parts.includes('Shift')) return false;
+  if (name === 'Esc') return event.key === 'Escape';
+  // Letters by their place on the keyboard, so Alt+R works on any layout.
+  return name.length === 1 ? event.code === `Key${name}` : event.key === name;
+}
 
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, id: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
   const made = document.createElement(tag);
@@ -60,7 +80,8 @@ class Form1 {
   private timer = 0;
   private problems: (() => string)[] = [];
   private ended = false;
-  private customPace: number | null = null;
+  // The pace the page started with, which the menu offers too.
+  private startPace = 0;
 
   constructor(private readonly core: Core) {
     this.page = new core.Page();
@@ -137,7 +158,7 @@ class Form1 {
     if (rememberedProblem() !== '') this.problems.push(rememberedProblem);
     start.waves.forEach((texts, wave) => texts?.forEach((text, i) => (this.fields[wave * 3 + i].value = text)));
     this.choices.pace = start.pace ?? this.choices.pace;
-    if (!Paces.includes(this.choices.pace)) this.customPace = this.choices.pace;
+    this.startPace = this.choices.pace;
     this.choices.sound = start.sound ?? this.choices.sound;
     this.choices.envelope = start.envelope ?? this.choices.envelope;
     this.page.setPace(this.choices.pace);
@@ -491,28 +512,20 @@ class Form1 {
     });
   }
 
-  private keys(): Record<string, string> {
-    return { run: 'Alt+R', stop: 'Esc', reset: 'Alt+N', pause: 'Alt+K', step: 'Alt+L', sound: 'Ctrl+M', picture: 'Ctrl+S', data: 'Ctrl+Shift+S', quit: 'Alt+Q' };
-  }
-
   // The window's keys work wherever the focus is, also while typing in a
-  // field. F5, Ctrl+R and Ctrl+Q are the browser's own; Alt+R, Alt+N and
-  // Alt+Q take their places.
+  // field; they are the lesson's, as its menu shows them. F5, Ctrl+R and
+  // Ctrl+Q are the browser's own; Alt+R, Alt+N and Alt+Q take their places.
   private wireKeys(): void {
     document.addEventListener('keydown', (event) => {
       this.gesture();
       if (this.ended) return;
       const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
       let act: (() => void) | null = null;
-      if (event.altKey && !event.ctrlKey && !event.shiftKey) {
-        act = { KeyR: () => this.Command1_Click(), KeyN: () => this.Command4_Click(), KeyQ: () => this.Command3_Click(),
-          KeyK: () => this.pauseOrContinue(), KeyL: () => this.stepForward() }[event.code] ?? null;
-      } else if (event.ctrlKey && !event.altKey && event.code === 'KeyS') {
-        act = event.shiftKey ? () => this.saveDataAsked() : () => savePicture(this.Frame2, this.fit.ratio);
-      } else if (event.ctrlKey && !event.altKey && !event.shiftKey && event.code === 'KeyM') {
-        act = () => this.toggleSound();
-      } else if (plain && event.key === 'Escape' && !this.menu.isOpen()) {
-        act = () => this.Command2_Click();
+      // Esc in an open menu closes the menu, not the run.
+      const item = this.lessonMenu().find((i) => pressed(i.key, event) && !(i.key === 'Esc' && this.menu.isOpen()));
+      if (item) {
+        if (item.enabled) act = () => this.carryOut(item);
+        else act = () => {};
       } else if ((event.shiftKey && event.key === 'F10' && !event.altKey && !event.ctrlKey) || (plain && event.key === 'ContextMenu')) {
         act = () => {
           const focus = (document.activeElement as HTMLElement | null) ?? this.Frame2;
@@ -572,65 +585,64 @@ class Form1 {
     return this.choices.pace > 0 && this.hearing.noOutput() === '';
   }
 
-  private paceName(pace: number): string {
-    if (pace === 0) return tr('Commands', 'As fast as possible');
-    if (pace === 1) return tr('Commands', 'Real time');
-    if (pace === 0.25) return tr('Commands', 'Slow motion ×4');
-    if (pace === 0.1) return tr('Commands', 'Slow motion ×10');
-    return arg(tr('Commands', '%1 × real time'), this.core.paceText(pace));
+  // The lesson's menu for the page's state now, flattened.
+  private lessonMenu(): CoreMenuItem[] {
+    const list = this.core.menu({
+      running: this.page.running(), paused: this.page.paused(), pace: this.choices.pace, startPace: this.startPace,
+      soundChosen: this.choices.sound, noOutput: this.hearing.noOutput(), envelope: this.choices.envelope,
+      hasRecord: this.page.hasRecord(), language: rememberedChoice(), fillScreen: false,
+    });
+    const items: CoreMenuItem[] = [];
+    for (let i = 0; i < list.size(); ++i) items.push(list.get(i));
+    list.delete();
+    return items;
   }
 
-  // The desktop's items and names; the keys are the page's.
+  // The lesson's menu as the page's menu shows it.
   private menuItems(): MenuItem[] {
-    const keys = this.keys();
-    const running = this.page.running();
-    const paused = this.page.paused();
-    const paces = [...Paces, ...(this.customPace !== null ? [this.customPace] : [])];
-    const paced = this.choices.pace > 0;
-    const noOutput = this.hearing.noOutput();
-    const soundWhy = !paced ? tr('Commands', 'Sound is heard in paced runs only: choose Real time or Slow motion.') : noOutput ? arg(tr('Commands', 'No sound: %1.'), noOutput) : '';
-    const list = this.core.examples();
-    const examples: MenuItem[] = [];
-    for (let i = 0; i < list.size(); ++i) {
-      const example = list.get(i);
-      examples.push({ kind: 'command', text: () => tr('Examples', example.name), tooltip: () => tr('Examples', example.lookFor), act: () => this.showExample(i) });
+    const flat = this.lessonMenu();
+    const nest = (level: number): MenuItem[] => {
+      const items: MenuItem[] = [];
+      while (flat.length > 0 && flat[0].level === level) {
+        const item = flat.shift()!;
+        const text = say(item.context, item.text, item.argument);
+        const tooltip = item.tooltip === '' ? '' : say(item.tooltipContext, item.tooltip, item.tooltipArgument);
+        const shown: MenuItem = { kind: Kinds[item.kind], text: () => text, key: item.key || undefined, enabled: () => item.enabled, checked: () => item.checked, act: () => this.carryOut(item) };
+        if (tooltip !== '') shown.tooltip = () => tooltip;
+        if (item.kind === Kinds.indexOf('submenu')) {
+          const inner = nest(level + 1);
+          shown.items = () => inner;
+        }
+        items.push(shown);
+      }
+      return items;
+    };
+    return nest(0);
+  }
+
+  // Does what a menu item or its key asks.
+  private carryOut(item: CoreMenuItem): void {
+    switch (item.does as Does) {
+      case Does.Run: return this.Command1_Click();
+      case Does.Stop: return this.Command2_Click();
+      case Does.Reset: return this.Command4_Click();
+      case Does.PauseOrContinue: return this.pauseOrContinue();
+      case Does.StepForward: return this.stepForward();
+      case Does.ChoosePace: return this.choosePace(item.pace);
+      case Does.ToggleSound: return this.toggleSound();
+      case Does.ToggleEnvelope:
+        this.choices.chooseEnvelope(!this.choices.envelope);
+        this.page.setEnvelope(this.choices.envelope);
+        return;
+      case Does.ShowExample: return this.showExample(item.example);
+      case Does.ChooseLanguage: return this.chooseLanguage(item.language);
+      case Does.SavePicture: return savePicture(this.Frame2, this.fit.ratio);
+      case Does.SaveData: return this.saveDataAsked();
+      case Does.Quit: return this.Command3_Click();
+      case Does.ToggleFillScreen:
+      case Does.Nothing:
+        return;
     }
-    list.delete();
-    const choice = rememberedChoice();
-    const languageItems: MenuItem[] = [
-      { kind: 'radio', text: () => tr('Commands', 'As the desktop'), checked: () => choice === '', act: () => this.chooseLanguage('') },
-      { kind: 'separator' },
-      ...languages().map((l): MenuItem => ({ kind: 'radio', text: () => l.ownName, checked: () => choice === l.code, act: () => this.chooseLanguage(l.code) })),
-    ];
-    return [
-      { kind: 'command', text: () => tr('Commands', 'Run'), key: keys.run, act: () => this.Command1_Click() },
-      { kind: 'command', text: () => tr('Commands', 'Stop'), key: keys.stop, act: () => this.Command2_Click() },
-      { kind: 'command', text: () => tr('Commands', 'Reset'), key: keys.reset, act: () => this.Command4_Click() },
-      { kind: 'command', text: () => (paused ? tr('Commands', 'Continue') : tr('Commands', 'Pause')), key: keys.pause,
-        tooltip: () => (paused ? tr('Commands', 'Go on from here at the chosen pace') : tr('Commands', 'Hold the run between two steps')),
-        enabled: () => running, act: () => this.pauseOrContinue() },
-      { kind: 'command', text: () => tr('Commands', 'Step forward'), key: keys.step, tooltip: () => tr('Commands', '0.02 s of the paused run, step by step'),
-        enabled: () => paused, act: () => this.stepForward() },
-      { kind: 'separator' },
-      ...paces.map((pace): MenuItem => ({ kind: 'radio', text: () => this.paceName(pace), checked: () => this.choices.pace === pace, act: () => this.choosePace(pace) })),
-      { kind: 'separator' },
-      { kind: 'check', text: () => (!paced ? tr('Commands', 'Sound (paced runs only)') : soundWhy === '' ? tr('Commands', 'Sound') : tr('Commands', 'Sound (no output)')),
-        key: keys.sound, tooltip: () => (soundWhy === '' ? tr('Commands', 'Hear the sum of the waves') : soundWhy),
-        checked: () => this.choices.sound, enabled: () => soundWhy === '', act: () => this.toggleSound() },
-      { kind: 'check', text: () => tr('Commands', 'Envelope'), checked: () => this.choices.envelope,
-        tooltip: () => tr('Commands', "The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"),
-        act: () => {
-          this.choices.chooseEnvelope(!this.choices.envelope);
-          this.page.setEnvelope(this.choices.envelope);
-        } },
-      { kind: 'submenu', text: () => tr('Commands', 'Examples'), items: () => examples },
-      { kind: 'submenu', text: () => tr('Commands', 'Language'), items: () => languageItems },
-      { kind: 'separator' },
-      { kind: 'command', text: () => tr('Commands', 'Save picture…'), key: keys.picture, act: () => savePicture(this.Frame2, this.fit.ratio) },
-      { kind: 'command', text: () => tr('Commands', 'Save data…'), key: keys.data, enabled: () => this.page.hasRecord(), act: () => this.saveDataAsked() },
-      { kind: 'separator' },
-      { kind: 'command', text: () => tr('Commands', 'Quit'), key: keys.quit, act: () => this.Command3_Click() },
-    ];
   }
 
   private chooseLanguage(choice: string): void {

@@ -9,10 +9,6 @@ const StorageKey = 'korvandel.language';
 let current = 'en';
 const listeners: (() => void)[] = [];
 
-export function languages(): Language[] {
-  return bundled.languages;
-}
-
 export function tr(context: string, source: string): string {
   if (current === 'en') return source;
   return bundled.texts[current]?.[`${context}\u0004${source}`] ?? source;

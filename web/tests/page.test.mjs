@@ -134,7 +134,7 @@ test('a chosen language is remembered over the browser\'s', async () => {
   const { page, close } = await openPage({ locale: 'fr-FR' });
   assert.equal(await page.textContent('#Command3'), translated('fr', 'WindowTexts', 'QUIT'));
   await page.mouse.click(785, 300, { button: 'right' });
-  await page.click(`[role=menuitem][data-text="${translated('fr', 'Commands', 'Language')}"]`);
+  await page.click(`[role=menuitem][data-text="${translated('fr', 'Menu', 'Language')}"]`);
   await page.click('[role=menuitemradio][data-text="Deutsch"]');
   const german = translated('de', 'WindowTexts', 'QUIT');
   assert.notEqual(german, 'QUIT');

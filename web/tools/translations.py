@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Turns the program's translations (translations/*.ts) and its list of
-offered languages (window/language.cpp) into the page's JSON, so the page
+offered languages (lesson/languages.cpp) into the page's JSON, so the page
 speaks from the same texts as the window and keeps no copy of its own.
 
 With --check ROOT instead, fails when a text the page looks up by its
@@ -18,7 +18,7 @@ def offered_languages(source):
     # The table of {"code", "own name"} pairs the window offers.
     table = re.search(r"Offered\[\]\s*=\s*\{(.*?)\};", source, re.S)
     if not table:
-        sys.exit("translations.py: no table of offered languages in window/language.cpp")
+        sys.exit("translations.py: no table of offered languages in lesson/languages.cpp")
     return [{"code": code, "ownName": name} for code, name in re.findall(r'\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}', table.group(1))]
 
 
@@ -51,7 +51,7 @@ def looked_up(source_dir):
 
 
 def all_texts(root):
-    languages = offered_languages((root / "window/language.cpp").read_text(encoding="utf-8"))
+    languages = offered_languages((root / "lesson/languages.cpp").read_text(encoding="utf-8"))
     texts = {}
     for language in languages:
         path = root / "translations" / f"korvandel_{language['code']}.ts"
