@@ -1,8 +1,11 @@
 // Times the real program on a virtual X server as a user feels it, then
 // prints one table together with the figures of the other benchmarks, read
 // from their JSON files:
-// bench_xvfb [--runs N] [--label TEXT] [--paces P,P...] [benchmark.json ...]
+// bench_xvfb [--runs N] [--label TEXT] [--paces P,P...] [--zoom-only 1]
+//            [--keeping-up-only 1] [benchmark.json ...]
 #include "sim/zoomfactor.h"
+#include "support/busyprocesses.h"
+#include "support/runprogress.h"
 #include "support/x11driver.h"
 
 #include <QDir>
@@ -223,6 +226,42 @@ void zoomRows(int runs)
     }
 }
 
+// Real-time runs, each to its end: simulated seconds per wall second, read
+// from Save data's rows over the wall time from RUN, quiet and beside two
+// busy processes a core. The two alternate, so both meet the same state of
+// the machine.
+void keepingUpRows(int runs)
+{
+    struct Condition {
+        int busyPerCore;
+        QString where;
+        QList<double> figures;
+    };
+    Condition conditions[] = {{0, "quiet", {}}, {2, "beside 2 busy processes a core", {}}};
+    for (int i = 0; i < runs; ++i) {
+        for (Condition& condition : conditions) {
+            const BusyProcesses busy(condition.busyPerCore);
+            X11Driver user;
+            const RunProgress progress = realTimeRunProgress(user, KORVANDEL_BINARY);
+            if (progress.failure.isEmpty())
+                condition.figures.append(progress.simulatedPerWallSecond());
+            else
+                std::fprintf(stderr, "a real-time run failed: %s\n", qPrintable(progress.failure));
+        }
+    }
+    for (const Condition& condition : conditions) {
+        QString figure = "failed";
+        if (!condition.figures.isEmpty()) {
+            const auto [lowest, highest] = std::minmax_element(condition.figures.begin(), condition.figures.end());
+            figure = number(median(condition.figures), 3) + " (" + number(*lowest, 3) + " to " + number(*highest, 3) + ")";
+        }
+        row(QString("Real-time run %1, simulated s per wall s: Save data's rows over RUN to its end (median of %2)")
+                .arg(condition.where)
+                .arg(condition.figures.size()),
+            figure);
+    }
+}
+
 void restingRow(const QString& what, const Resting& resting)
 {
     row(what + ", over 10 s", number(resting.cpuMs, 0) + " ms of CPU, " + number(resting.wakeUps / 10, 1) + " wake-ups a second");
@@ -239,6 +278,8 @@ int main(int argc, char* argv[])
     QStringList paces;
     // Only the rows of the zoom, for example --zoom-only 1.
     bool zoomOnly = false;
+    // Only the rows of real time kept, quiet and busy: --keeping-up-only 1.
+    bool keepingUpOnly = false;
     while (arguments.size() >= 2 && arguments[0].startsWith("--")) {
         if (arguments[0] == "--runs")
             runs = arguments[1].toInt();
@@ -248,11 +289,17 @@ int main(int argc, char* argv[])
             paces = arguments[1].split(',', Qt::SkipEmptyParts);
         else if (arguments[0] == "--zoom-only")
             zoomOnly = true;
+        else if (arguments[0] == "--keeping-up-only")
+            keepingUpOnly = true;
         arguments = arguments.mid(2);
     }
 
     if (zoomOnly) {
         zoomRows(runs);
+        return 0;
+    }
+    if (keepingUpOnly) {
+        keepingUpRows(runs);
         return 0;
     }
 
@@ -342,6 +389,8 @@ int main(int argc, char* argv[])
             number(paced.cpuMs, 0) + " ms (" + number(100 * paced.cpuMs / simulatedMs, 1) + " % of a core)");
         row(QString("Run at pace %1, wake-ups of the program").arg(pace), number(1000 * paced.wakeUps / paced.wallMs, 0) + " a second");
     }
+    if (!paces.isEmpty())
+        keepingUpRows(runs);
     // A paused run against an idle window: a class can stay paused for long.
     if (!paces.isEmpty()) {
         restingRow("Idle window after start", restingFor10s(false));

@@ -1,5 +1,8 @@
 // Drives the real program on a virtual X server as a user would: xdotool
 // moves the pointer and clicks, and the screen is read back as pixels.
+#include "sim/step.h"
+#include "support/busyprocesses.h"
+#include "support/runprogress.h"
 #include "support/x11driver.h"
 
 #include <QElapsedTimer>
@@ -25,6 +28,12 @@ bool near(const QImage& image, QPoint p, const QColor& colour)
     return false;
 }
 
+// An installed program can be tested in place of the one just built.
+QString binary()
+{
+    return qEnvironmentVariable("KORVANDEL_BINARY", KORVANDEL_BINARY);
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -41,6 +50,7 @@ private slots:
     void realTimeRunFromTheCommandLineTakesTenSeconds();
     void stopDuringARealTimeRunAnswersAtOnce();
     void pauseHoldsARealTimeRun();
+    void realTimeKeepsUpBesideBusyProcesses();
     void desktopMatchesTheWindowToItsEntry();
     void noGraphicsDriverForAWindowTheProcessorDraws();
 
@@ -54,17 +64,18 @@ private:
 void TestEndToEnd::init()
 {
     user = std::make_unique<X11Driver>();
-    // An installed program can be tested in place of the one just built.
-    const QString binary = qEnvironmentVariable("KORVANDEL_BINARY", KORVANDEL_BINARY);
     QStringList arguments;
     const QByteArray test = QTest::currentTestFunction();
+    // Started by the test itself, once the machine is busy.
+    if (test == "realTimeKeepsUpBesideBusyProcesses")
+        return;
     if (test == "desktopMatchesTheWindowToItsEntry")
         user->setEnvironment("WAYLAND_DEBUG", "client");
     if (test == "realTimeRunFromTheCommandLineTakesTenSeconds" || test == "stopDuringARealTimeRunAnswersAtOnce"
         || test == "pauseHoldsARealTimeRun")
         arguments = QStringList {"--pace", "1", "--run"};
     startedAt.start();
-    QVERIFY2(user->start(binary, arguments), "the window did not appear with its empty graphs");
+    QVERIFY2(user->start(binary(), arguments), "the window did not appear with its empty graphs");
 }
 
 void TestEndToEnd::cleanup()
@@ -253,6 +264,24 @@ void TestEndToEnd::pauseHoldsARealTimeRun()
     QVERIFY2(ended >= 10000 + pause - 250, qPrintable(QString::number(ended)));
     user->clickQuit();
     expectCleanExit();
+}
+
+void TestEndToEnd::realTimeKeepsUpBesideBusyProcesses()
+{
+    // A school machine busy with other work: two processes per core that
+    // never rest, there before the program starts and until the test ends.
+    const BusyProcesses busy(2);
+    const RunProgress progress = realTimeRunProgress(*user, binary());
+    QVERIFY2(progress.failure.isEmpty(), qPrintable(progress.failure));
+    qInfo("beside %d busy processes: shown %lld ms after the start, %lld steps saved %.0f ms after RUN, %.3f simulated s per s",
+          busy.count(), static_cast<long long>(progress.shownMs), static_cast<long long>(progress.rows), progress.wallMs,
+          progress.simulatedPerWallSecond());
+    QCOMPARE(progress.rows, qint64(StepsPerRun));
+    // Loose, for a machine shared with others: a run that falls behind by a
+    // frame at every frame keeps a small fraction of this.
+    QVERIFY2(progress.simulatedPerWallSecond() >= 0.9, qPrintable(QString::number(progress.simulatedPerWallSecond())));
+    QCOMPARE(progress.exitCode, 0);
+    QCOMPARE(progress.said, QString());
 }
 
 void TestEndToEnd::desktopMatchesTheWindowToItsEntry()

@@ -1,14 +1,21 @@
 // The real program heard through a real sound server: PulseAudio with a
 // null sink, whose monitor is recorded with parec while xdotool clicks.
+#include "sim/waves.h"
+#include "support/busyprocesses.h"
 #include "support/soundcheck.h"
 #include "support/x11driver.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,12 +28,58 @@ std::vector<std::int16_t> samplesOf(const QByteArray& raw)
     return samples;
 }
 
+// The simulated time the picture shows: where the sum's marker is, read
+// from the screen while it is within the sum's five seconds.
+std::optional<double> pictureTime(const X11Driver& user)
+{
+    const ScreenPanel sum = user.panel(6);
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, sum.interior.x(), sum.interior.y(), sum.interior.width(), sum.interior.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    double columns = 0;
+    int marker = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
+                columns += x;
+                ++marker;
+            }
+    if (marker == 0)
+        return std::nullopt;
+    const double X = sum.user.x1 + columns / marker / (shot.width() - 1) * (sum.user.x2 - sum.user.x1);
+    return X / XPerSecond;
+}
+
+// A look at the picture: it showed simulated time t, at the latest at the
+// moment at, in seconds on the test's clock.
+struct Look {
+    double at = 0;
+    double t = 0;
+};
+
+// The picture's clock at a moment of a real-time run: what its frames show,
+// each the steps due when it was shown. A frame stays on the screen until
+// the next, up to a tenth of a second later, so every look is at most
+// behind the clock, and the freshest looks around the moment tell it: the
+// least behind, carried forward or back at real time. Nothing where no
+// look is near.
+std::optional<double> pictureClockAt(const std::vector<Look>& looks, double at)
+{
+    std::optional<double> clock;
+    for (const Look& look : looks)
+        if (std::abs(look.at - at) <= 0.3)
+            clock = std::max(clock.value_or(look.t + (at - look.at)), look.t + (at - look.at));
+    return clock;
+}
+
 } // namespace
 
 class TestSoundEndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
+    void beatsAreHeardInStepWithTheRun_data();
     void beatsAreHeardInStepWithTheRun();
     void pauseFadesTheSoundAndContinueBringsItBack();
     void withoutASoundServerTheRunGoesOnSilently();
@@ -59,19 +112,45 @@ void TestSoundEndToEnd::startListening(X11Driver& user, QProcess& recorder)
     QTest::qWait(700);
 }
 
+void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun_data()
+{
+    QTest::addColumn<int>("busyPerCore");
+    QTest::newRow("quiet") << 0;
+    QTest::newRow("beside two busy processes per core") << 2;
+}
+
 void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 {
+    QFETCH(int, busyPerCore);
+    const BusyProcesses busy(busyPerCore);
     X11Driver user;
     QProcess recorder;
+    QElapsedTimer clock;
+    clock.start();
+    // The recording as it comes, with when each part came. A part comes
+    // after its samples were played, one after another, so the first sample
+    // was played at the latest when any part came less the samples before
+    // it; the least of these is the nearest.
+    QByteArray recorded;
+    double recordingStart = std::numeric_limits<double>::infinity();
+    connect(&recorder, &QProcess::readyReadStandardOutput, this, [&] {
+        recorded += recorder.readAllStandardOutput();
+        recordingStart = std::min(recordingStart, clock.elapsed() / 1000.0 - static_cast<double>(recorded.size() / 2) / Rate);
+    });
     startListening(user, recorder);
     if (QTest::currentTestFailed())
         return;
 
-    QElapsedTimer clock;
-    clock.start();
     user.clickRun();
     const qint64 ran = clock.elapsed();
-    QTest::qWait(6500);
+    // The picture, looked at all along until the STOP.
+    std::vector<Look> looks;
+    while (clock.elapsed() - ran < 6500) {
+        const std::optional<double> t = pictureTime(user);
+        if (t)
+            looks.push_back({clock.elapsed() / 1000.0, *t});
+        QTest::qWait(40);
+    }
     const qint64 beforeStop = clock.elapsed();
     user.clickStop();
     const qint64 stopped = (beforeStop + clock.elapsed()) / 2;
@@ -80,7 +159,7 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     QVERIFY(recorder.waitForFinished(5000));
     // A null sink's monitor gives samples only while something plays, so
     // the recording begins with the run's sound.
-    const std::vector<std::int16_t> samples = samplesOf(recorder.readAllStandardOutput());
+    const std::vector<std::int16_t> samples = samplesOf(recorded + recorder.readAllStandardOutput());
     QVERIFY2(samples.size() > 5 * Rate, qPrintable(QString::number(samples.size())));
 
     const std::int64_t on = firstSound(samples);
@@ -110,6 +189,21 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     // The sound follows the drawing's clock, so it falls silent at the
     // simulated time the STOP came at, plus what was already on its way.
     QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+
+    // Each silence is heard as the picture's clock is where the waves
+    // cancel, as far as the picture is seen: the sum's first five seconds.
+    QStringList heardAt;
+    for (const double dip : dips) {
+        const std::optional<double> shown = pictureClockAt(looks, recordingStart + static_cast<double>(on) / Rate + dip);
+        if (!shown)
+            continue;
+        heardAt << QString::number(*shown, 'f', 3);
+        const double cancelling = 0.625 + 1.25 * std::round((*shown - 0.625) / 1.25);
+        QVERIFY2(std::abs(*shown - cancelling) <= 0.05,
+                 qPrintable(QString("a silence heard when the picture was at %1 s, not %2 s").arg(*shown).arg(cancelling)));
+    }
+    qInfo("silences heard when the picture was at %s s", qPrintable(heardAt.join(", ")));
+    QVERIFY2(heardAt.size() >= 3, qPrintable(QString("%1 silences seen beside the picture").arg(heardAt.size())));
 
     expectCleanExit(user, 0);
 }

@@ -5,12 +5,17 @@
 #include <QScreen>
 #include <QTest>
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -38,6 +43,69 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     std::free(reply);
     return found;
 }
+
+// Tells when a window is first mapped, or framed by a window manager, on the
+// display once it watches: the moment a program's window is shown, as it
+// happens. A look with xdotool can take a tenth of a second and more on a
+// busy machine.
+class MapWatch {
+public:
+    explicit MapWatch(const QElapsedTimer& clock) : clock_(clock), c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // Waited for, so nothing the program does is missed.
+        std::free(xcb_request_check(c_, xcb_change_window_attributes_checked(c_, root, XCB_CW_EVENT_MASK, &mask)));
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~MapWatch()
+    {
+        stop();
+        xcb_disconnect(c_);
+    }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    // When the window was mapped, in ms on the clock, or -1. Asked once the
+    // window is seen, when the server has told this watch already.
+    qint64 stop()
+    {
+        stopping_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return mapped_;
+    }
+
+private:
+    void watch()
+    {
+        pollfd connection {xcb_get_file_descriptor(c_), POLLIN, 0};
+        while (mapped_ < 0 && !xcb_connection_has_error(c_)) {
+            // Everything that had come was read by now, so a window mapped
+            // is mapped after it: the moment is never late, however long
+            // this thread then waits for the processor.
+            const qint64 nothingYet = clock_.elapsed();
+            const bool last = stopping_;
+            poll(&connection, 1, 2);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+                const int type = event->response_type & ~0x80;
+                if (mapped_ < 0 && (type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY))
+                    mapped_ = nothingYet;
+                std::free(event);
+            }
+            if (last)
+                break;
+        }
+    }
+
+    const QElapsedTimer& clock_;
+    xcb_connection_t* c_;
+    std::thread thread_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<qint64> mapped_ = -1;
+};
 
 } // namespace
 
@@ -88,8 +156,11 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
         environment.insert("QT_QPA_PLATFORM", "wayland");
     const QStringList findWindow = wayland ? QStringList {"--class", "^Weston Compositor$"} : QStringList {"--name", "^KORVANDEL$"};
     app_->setProcessEnvironment(environment);
-    QElapsedTimer clock;
-    clock.start();
+    const QElapsedTimer& clock = started_;
+    started_.start();
+    std::optional<MapWatch> mapping;
+    if (!wayland)
+        mapping.emplace(started_);
     app_->start(binary, arguments);
     if (!app_->waitForStarted(10000))
         return false;
@@ -101,6 +172,8 @@ bool X11Driver::start(const QString& binary, const QStringList& arguments, int p
     }
     if (window_.isEmpty())
         return false;
+    if (mapping)
+        shownMs_ = std::max<qint64>(0, mapping->stop());
 
     // A window manager frames the window after it appears, so the place is
     // trusted only once two looks agree. Zoomed, the screen is as many

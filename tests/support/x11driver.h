@@ -2,6 +2,7 @@
 
 #include "sim/mapping.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -38,6 +39,12 @@ public:
     void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
     // Milliseconds from the start to the first look that showed the graphs.
     qint64 firstPaintMs() const { return firstPaintMs_; }
+    // When the window was shown, in ms from the start, or a little earlier:
+    // under X11 its mapping, seen as it happens. Nothing of a Wayland client
+    // is seen from X before its first frame, so there it is the start.
+    qint64 shownMs() const { return shownMs_; }
+    // Milliseconds from the start to now.
+    qint64 sinceStartMs() const { return started_.elapsed(); }
     QProcess& process() { return *app_; }
     QString window() const { return window_; }
 
@@ -85,7 +92,9 @@ private:
     QPoint client_;
     QPoint frame2Offset_;
     double zoom_ = 1;
+    QElapsedTimer started_;
     qint64 firstPaintMs_ = -1;
+    qint64 shownMs_ = 0;
 };
 
 // Runs xdotool and returns what it printed.
