@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* Menu = "Menu";
 
-LessonText said(const char* source, std::string argument = {})
+LessonText said(const char* source, std::vector<std::string> arguments = {})
 {
-    return {Menu, source, std::move(argument)};
+    return {Menu, source, std::move(arguments)};
 }
 
 MenuItem separator()
@@ -88,7 +88,7 @@ MenuItem soundItem(const MenuState& state)
         sound.enabled = false;
     } else if (!state.noOutput.empty()) {
         sound.text = said(QT_TRANSLATE_NOOP("Menu", "Sound (no output)"));
-        sound.tooltip = said(QT_TRANSLATE_NOOP("Menu", "No sound: %1."), state.noOutput);
+        sound.tooltip = said(QT_TRANSLATE_NOOP("Menu", "No sound: %1."), {state.noOutput});
         sound.enabled = false;
     } else {
         sound.tooltip = said(QT_TRANSLATE_NOOP("Menu", "Hear the sum of the waves"));
@@ -146,7 +146,7 @@ LessonText paceName(double pace)
         return said(QT_TRANSLATE_NOOP("Menu", "Slow motion ×4"));
     if (pace == SlowMotionX10)
         return said(QT_TRANSLATE_NOOP("Menu", "Slow motion ×10"));
-    return said(QT_TRANSLATE_NOOP("Menu", "%1 × real time"), paceText(pace));
+    return said(QT_TRANSLATE_NOOP("Menu", "%1 × real time"), {paceText(pace)});
 }
 
 std::vector<MenuItem> lessonMenu(const MenuState& state)

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "lesson/text.h"
 #include "sim/pace.h"
 
 #include <string>
 #include <vector>
-
-// A text the lesson says: both faces look it up in the same translations by
-// its context and English source, and put argument in place of its %1. A
-// text without a context is shown as it stands (a language's own name).
-struct LessonText {
-    const char* context = nullptr;
-    const char* source = "";
-    std::string argument;
-};
 
 // What the menu shows depends on.
 struct MenuState {

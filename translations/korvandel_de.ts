@@ -253,6 +253,10 @@
         <source>envelope %1   beats %2 Hz</source>
         <translation>Einhüllende %1   Schwebungsfrequenz %2 Hz</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>keine gemeinsame Periodendauer</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -496,10 +500,6 @@
     <message>
         <source>common period T in seconds</source>
         <translation>gemeinsame Periodendauer T in Sekunden</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>keine gemeinsame Periodendauer</translation>
     </message>
 </context>
 <context>

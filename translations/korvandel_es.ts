@@ -253,6 +253,10 @@
         <source>envelope %1   beats %2 Hz</source>
         <translation>envolvente %1   frecuencia de pulsación %2 Hz</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>sin período común</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -496,10 +500,6 @@
     <message>
         <source>common period T in seconds</source>
         <translation>período común T en segundos</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>sin período común</translation>
     </message>
 </context>
 <context>

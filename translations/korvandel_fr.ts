@@ -253,6 +253,10 @@
         <source>envelope %1   beats %2 Hz</source>
         <translation>enveloppe %1   fréquence des battements %2 Hz</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>pas de période commune</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -496,10 +500,6 @@
     <message>
         <source>common period T in seconds</source>
         <translation>période commune T en secondes</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>pas de période commune</translation>
     </message>
 </context>
 <context>

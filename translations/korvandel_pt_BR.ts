@@ -253,6 +253,10 @@
         <source>envelope %1   beats %2 Hz</source>
         <translation>envoltória %1   frequência de batimento %2 Hz</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>sem período comum</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -496,10 +500,6 @@
     <message>
         <source>common period T in seconds</source>
         <translation>período comum T em segundos</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>sem período comum</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@
         <source>envelope %1   beats %2 Hz</source>
         <translation>包络线 %1   拍频 %2 Hz</translation>
     </message>
+    <message>
+        <source>no common period</source>
+        <translation>没有公共周期</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -496,10 +500,6 @@
     <message>
         <source>common period T in seconds</source>
         <translation>公共周期 T（秒）</translation>
-    </message>
-    <message>
-        <source>no common period</source>
-        <translation>没有公共周期</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "window/commands.h"
 
+#include "window/lessontext.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -35,14 +37,6 @@ Commands::Commands(QWidget& window) : QObject(&window), window_(window)
     addWindowKeys();
     apply();
     window_.installEventFilter(this);
-}
-
-QString Commands::say(const LessonText& text)
-{
-    if (!text.context)
-        return QString::fromUtf8(text.source);
-    const QString said = QCoreApplication::translate(text.context, text.source);
-    return text.argument.empty() ? said : said.arg(QString::fromStdString(text.argument));
 }
 
 QAction* Commands::addItem(const MenuItem& item)

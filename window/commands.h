@@ -42,9 +42,6 @@ public:
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
 
-    // A text of the lesson in the language now spoken.
-    static QString say(const LessonText& text);
-
 signals:
     void runAsked();
     void stopAsked();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "sim/readout.h"
-#include "sim/waves.h"
-
 #include <QObject>
 #include <QString>
 
@@ -13,10 +10,8 @@ class QPoint;
 class RunState;
 
 // Values read off the panels under the pointer, as a tooltip and, while the
-// pointer is over a panel, as its accessible description. A time panel
-// gives the time under the pointer and its wave's value then, from the
-// formulas with the parameters of the last RUN or RESET; a phasor panel
-// gives the vector its marker shows.
+// pointer is over a panel, as its accessible description; what a panel
+// says is the lesson's (readoutAt).
 class Readouts : public QObject {
     Q_OBJECT
 
@@ -36,8 +31,8 @@ protected:
 private:
     struct Watched {
         PlotPanel* panel;
-        Trace trace;
-        bool phasor;
+        // As Picture1 ... Picture6 are numbered.
+        int number;
     };
     const Watched* find(const QObject* object) const;
     void show(const Watched& watched, QPoint at, QPoint global) const;

@@ -1,6 +1,8 @@
 #include "window/windowtexts.h"
 
 #include "display/plotpanel.h"
+#include "lesson/readouts.h"
+#include "window/lessontext.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -87,5 +89,5 @@ void WindowTexts::describePeriod()
 {
     // Before the first run the label is empty, and so is its description.
     if (!period_.isEmpty())
-        controls_.period->setAccessibleDescription(period_.front().isDigit() ? period_ : tr("no common period"));
+        controls_.period->setAccessibleDescription(say(periodDescription(period_.toStdString())));
 }

@@ -4,10 +4,12 @@
 // lesson is built.
 #include "lesson/lesson.h"
 #include "lesson/menu.h"
+#include "lesson/readouts.h"
 
 #include "sim/drawing.h"
 #include "sim/pace.h"
 #include "sim/step.h"
+#include "sim/waves.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -272,7 +274,7 @@ void theMenusRules()
         EXPECT(find(menu, MenuItem::Does::Run)->enabled && find(menu, MenuItem::Does::Stop)->enabled);
     }
     current = "why there is no output is the face's, put in place of %1";
-    EXPECT(find(lessonMenu(silent), MenuItem::Does::ToggleSound)->tooltip.argument == "no sound output was found");
+    EXPECT(find(lessonMenu(silent), MenuItem::Does::ToggleSound)->tooltip.arguments == std::vector<std::string> {"no sound output was found"});
     current = "";
 }
 
@@ -288,7 +290,7 @@ void theMenusPaces()
         paces += item.does == MenuItem::Does::ChoosePace;
     EXPECT(paces == 5);
     const MenuItem* half = find(menu, MenuItem::Does::ChoosePace, 0.5);
-    EXPECT(half && half->checked && says(half->text, "%1 × real time") && half->text.argument == "0.5");
+    EXPECT(half && half->checked && says(half->text, "%1 × real time") && half->text.arguments == std::vector<std::string> {"0.5"});
     EXPECT(!find(menu, MenuItem::Does::ChoosePace, RealTime)->checked);
     state.startPace = RealTime;
     EXPECT(!find(lessonMenu(state), MenuItem::Does::ChoosePace, 0.5));
@@ -337,6 +339,41 @@ void theMenusKeys()
     const std::vector<MenuItem> germanMenu = lessonMenu(inGerman);
     EXPECT(language(germanMenu, "de")->checked && !language(germanMenu, "")->checked);
 }
+
+// What a panel says under the pointer, in parts, with its numbers.
+void theReadouts()
+{
+    const WaveParameters defaults {5, 2.6f, 0, 5, 1.8f, 0};
+    const Positions start = startPositions(defaults);
+    struct Row {
+        const char* name;
+        int panel;
+        double X;
+        std::vector<std::vector<std::string>> numbers;
+        const char* first;
+    };
+    const Row rows[] = {
+        {"wave 1's phasor at its marker", 0, 0, {{"5.00", "0.0"}}, "length %1   angle %2°"},
+        {"the sum's phasor, a fraction of the longest", 4, 0, {{"10.00", "0.0"}, {"1.00"}}, "length %1   angle %2°"},
+        {"wave 2 against time at 0 s", 3, 0, {{"0.00", "0.00"}}, "t = %1 s   y = %2"},
+        {"the sum near its silence, read at the hundredth 0.63 s", 5, 6.25, {{"0.63", "-0.08"}, {"0.13", "0.80"}}, "t = %1 s   y = %2"},
+        {"beyond the right edge, the edge is read", 2, 80, {{"5.00", "0.00"}}, "t = %1 s   y = %2"},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        const std::vector<LessonText> parts = readoutAt(row.panel, defaults, start, row.X);
+        EXPECT(parts.size() == row.numbers.size() && says(parts[0], row.first));
+        for (std::size_t i = 0; i < parts.size() && i < row.numbers.size(); ++i) {
+            EXPECT(std::strcmp(parts[i].context, "Readouts") == 0);
+            EXPECT(parts[i].arguments == row.numbers[i]);
+        }
+    }
+    current = "the period described";
+    EXPECT(says(periodDescription(""), "") && !periodDescription("").context);
+    EXPECT(!periodDescription("5.00").context && periodDescription("5.00").arguments == std::vector<std::string> {"5.00"});
+    EXPECT(says(periodDescription("\u2014"), "no common period"));
+    current = "";
+}
 } // namespace
 
 int main()
@@ -352,6 +389,7 @@ int main()
         {"the menu's rules", theMenusRules},
         {"the menu's paces", theMenusPaces},
         {"the menu's keys", theMenusKeys},
+        {"the readouts", theReadouts},
     };
     for (const auto& [name, test] : tests) {
         const int before = failures;

@@ -3,10 +3,10 @@
 // rasters through memory views, without a copy.
 #include "lesson/lesson.h"
 #include "lesson/menu.h"
+#include "lesson/readouts.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/period.h"
-#include "sim/readout.h"
 #include "sim/runs.h"
 #include "sim/sound.h"
 #include "sim/waves.h"
@@ -75,14 +75,18 @@ WaveRead readWave(const std::string& text)
 
 // What a student reads off a panel at a device position of its raster: the
 // numbers in the words the page speaks, put together there.
-struct Reading {
-    bool phasor = false;
-    bool sum = false;
-    std::string first;
-    std::string second;
-    std::string third;
-    std::string fourth;
+// A text of the lesson as the page looks it up: its context ("" for one
+// not translated), its English source and what fills %1, %2, ...
+struct Said {
+    std::string context;
+    std::string source;
+    std::vector<std::string> arguments;
 };
+
+Said saidOf(const LessonText& text)
+{
+    return {text.context ? text.context : "", text.source, text.arguments};
+}
 
 // What the sound is to do: kind 1 plays a run from t, 2 follows it at t
 // with a new pace or clock, 3 fades it out. The run's clock is at t at the
@@ -95,11 +99,6 @@ struct Cue {
     double t = 0;
     double atMs = 0;
 };
-
-Trace traceOf(int panel)
-{
-    return panel == 0 || panel == 2 ? Trace::Wave1 : panel == 1 || panel == 3 ? Trace::Wave2 : Trace::Sum;
-}
 
 class Page {
 public:
@@ -147,33 +146,19 @@ public:
     Scene::Disc marker(int panel) const { return const_cast<Lesson&>(lesson_).scene().marker(clamped(panel)); }
     DevicePoint secondLabel(int panel) const { return const_cast<Lesson&>(lesson_).scene().secondLabel(clamped(panel)); }
 
-    // The reading under a device position of a panel's raster: a time panel
+    // What a panel says under a device position of its raster: a time panel
     // is read at the pixel's time, a phasor panel at its marker.
-    Reading readingAt(int panel, double deviceX, double deviceY)
+    std::vector<Said> readingAt(int panel, double deviceX, double deviceY)
     {
         panel = clamped(panel);
-        const WaveParameters& waves = lesson_.waves();
-        const Trace trace = traceOf(panel);
-        Reading reading;
-        reading.sum = trace == Trace::Sum;
-        if (Scene::isPhasor(panel)) {
-            const PhasorReading r = phasorReading(waves, trace, lesson_.scene().markersAt());
-            reading.phasor = true;
-            reading.first = readoutNumber(r.length);
-            reading.second = readoutNumber(r.degrees, 1);
-            reading.third = readoutNumber(r.fractionOfLongest);
-            return reading;
-        }
-        // Beyond the panel's edges the nearest edge is read.
         const PlanePoint at = lesson_.scene().userPoint(panel, deviceX, deviceY);
-        const double X = std::clamp(at.x, TimeCoordinates.x1, TimeCoordinates.x2);
-        const TimeReading r = timeReading(waves, trace, readoutTime(X / XPerSecond));
-        reading.first = readoutNumber(r.t);
-        reading.second = readoutNumber(r.y);
-        reading.third = readoutNumber(r.envelope);
-        reading.fourth = readoutNumber(r.beats);
-        return reading;
+        std::vector<Said> parts;
+        for (const LessonText& part : readoutAt(panel, lesson_.waves(), lesson_.scene().markersAt(), at.x))
+            parts.push_back(saidOf(part));
+        return parts;
     }
+
+    Said periodDescribed() const { return saidOf(periodDescription(lesson_.period())); }
 
 private:
     static int clamped(int panel) { return std::clamp(panel, 0, Scene::Panels - 1); }
@@ -230,12 +215,8 @@ struct PageMenuItem {
     int kind = 0;
     int does = 0;
     int level = 0;
-    std::string context;
-    std::string text;
-    std::string argument;
-    std::string tooltipContext;
-    std::string tooltip;
-    std::string tooltipArgument;
+    Said text;
+    Said tooltip;
     bool enabled = true;
     bool checked = false;
     std::string key;
@@ -249,9 +230,8 @@ void flatten(const std::vector<MenuItem>& items, int level, std::vector<PageMenu
     for (const MenuItem& item : items) {
         if (item.desktopOnly)
             continue;
-        out.push_back({static_cast<int>(item.kind), static_cast<int>(item.does), level, item.text.context ? item.text.context : "",
-                       item.text.source, item.text.argument, item.tooltip.context ? item.tooltip.context : "", item.tooltip.source,
-                       item.tooltip.argument, item.enabled, item.checked, item.pageKey, item.pace, item.example, item.language});
+        out.push_back({static_cast<int>(item.kind), static_cast<int>(item.does), level, saidOf(item.text), saidOf(item.tooltip),
+                       item.enabled, item.checked, item.pageKey, item.pace, item.example, item.language});
         flatten(item.items, level + 1, out);
     }
 }
@@ -296,13 +276,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("height", &Raster::Area::height);
     value_object<Scene::Disc>("Disc").field("left", &Scene::Disc::left).field("top", &Scene::Disc::top).field("side", &Scene::Disc::side);
     value_object<DevicePoint>("DevicePoint").field("x", &DevicePoint::x).field("y", &DevicePoint::y);
-    value_object<Reading>("Reading")
-        .field("phasor", &Reading::phasor)
-        .field("sum", &Reading::sum)
-        .field("first", &Reading::first)
-        .field("second", &Reading::second)
-        .field("third", &Reading::third)
-        .field("fourth", &Reading::fourth);
     value_object<MenuState>("MenuState")
         .field("running", &MenuState::running)
         .field("paused", &MenuState::paused)
@@ -314,16 +287,14 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("hasRecord", &MenuState::hasRecord)
         .field("language", &MenuState::language)
         .field("fillScreen", &MenuState::fillScreen);
+    value_object<Said>("Said").field("context", &Said::context).field("source", &Said::source).field("arguments", &Said::arguments);
+    register_vector<Said>("SaidList");
     value_object<PageMenuItem>("MenuItem")
         .field("kind", &PageMenuItem::kind)
         .field("does", &PageMenuItem::does)
         .field("level", &PageMenuItem::level)
-        .field("context", &PageMenuItem::context)
         .field("text", &PageMenuItem::text)
-        .field("argument", &PageMenuItem::argument)
-        .field("tooltipContext", &PageMenuItem::tooltipContext)
         .field("tooltip", &PageMenuItem::tooltip)
-        .field("tooltipArgument", &PageMenuItem::tooltipArgument)
         .field("enabled", &PageMenuItem::enabled)
         .field("checked", &PageMenuItem::checked)
         .field("key", &PageMenuItem::key)
@@ -379,6 +350,7 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("marker", &Page::marker)
         .function("secondLabel", &Page::secondLabel)
         .function("readingAt", &Page::readingAt)
+        .function("periodDescribed", &Page::periodDescribed)
         .function("waves", &Page::waves);
 
     class_<Sound>("Sound")

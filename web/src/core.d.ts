@@ -14,7 +14,6 @@ declare module 'korvandel-core' {
   export interface Area { left: number; top: number; width: number; height: number }
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
-  export interface Reading { phasor: boolean; sum: boolean; first: string; second: string; third: string; fourth: string }
   export interface MenuState {
     running: boolean; paused: boolean; pace: number; startPace: number; soundChosen: boolean; noOutput: string;
     envelope: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
@@ -22,10 +21,12 @@ declare module 'korvandel-core' {
   // The lesson's menu, flattened: a submenu's items follow it one level deeper.
   // kind: 0 command, 1 check, 2 radio, 3 separator, 4 submenu; does: the lesson's MenuItem::Does, in order.
   export interface MenuItem {
-    kind: number; does: number; level: number; context: string; text: string; argument: string;
-    tooltipContext: string; tooltip: string; tooltipArgument: string; enabled: boolean; checked: boolean;
+    kind: number; does: number; level: number; text: Said; tooltip: Said; enabled: boolean; checked: boolean;
     key: string; pace: number; example: number; language: string;
   }
+  // A text of the lesson: looked up by its context and English source ("" context: shown as it stands),
+  // its %1, %2, ... filled with the arguments.
+  export interface Said { context: string; source: string; arguments: EmVector<string> }
   export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
 
   export interface Page {
@@ -55,7 +56,10 @@ declare module 'korvandel-core' {
     takeChanged(panel: number): Area;
     marker(panel: number): Disc;
     secondLabel(panel: number): DevicePoint;
-    readingAt(panel: number, deviceX: number, deviceY: number): Reading;
+    // What a panel says under a device position, in parts joined by three blanks.
+    readingAt(panel: number, deviceX: number, deviceY: number): EmVector<Said>;
+    // What a screen reader is told T is.
+    periodDescribed(): Said;
     waves(): WaveParameters;
   }
   export interface Sound {

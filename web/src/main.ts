@@ -1,7 +1,7 @@
 // The page's window, Form1: its controls placed from the design's table, the
 // four buttons' handlers, and the frames that drive the core's runs. The
 // core decides; this only lays out, wires events and shows.
-import loadCore, { type Core, type EmVector, type MenuItem as CoreMenuItem, type Page } from 'korvandel-core';
+import loadCore, { type Core, type EmVector, type MenuItem as CoreMenuItem, type Page, type Said } from 'korvandel-core';
 import { Choices } from './choices';
 import {
   Commands, Fields, Fit, Form1Twips, Frame1Twips, Frame2Twips, HeadingFontPixels, Label5Twips, Label6Twips, Label7Twips,
@@ -24,11 +24,16 @@ const LongPressMillis = 500;
 const Kinds = ['command', 'check', 'radio', 'separator', 'submenu'] as const;
 enum Does { Nothing, Run, Stop, Reset, PauseOrContinue, StepForward, ChoosePace, ToggleSound, ToggleEnvelope, ShowExample, ChooseLanguage, ToggleFillScreen, SavePicture, SaveData, Quit }
 
-// A lesson's text in the language now spoken.
-function say(context: string, source: string, argument: string): string {
-  if (context === '') return source;
-  return argument === '' ? tr(context, source) : arg(tr(context, source), argument);
+// A lesson's text in the language now spoken. Its arguments are freed.
+function say(said: Said): string {
+  const values: string[] = [];
+  for (let i = 0; i < said.arguments.size(); ++i) values.push(said.arguments.get(i));
+  said.arguments.delete();
+  return arg(said.context === '' ? said.source : tr(said.context, said.source), ...values);
 }
+
+// An item of the lesson's menu with its texts said.
+type LessonItem = Omit<CoreMenuItem, 'text' | 'tooltip'> & { text: string; tooltip: string };
 
 // Whether a key as the lesson writes it ("Alt+R", "Ctrl+Shift+S", "Esc")
 // was pressed.
@@ -236,7 +241,7 @@ class Form1 {
     const period = this.page.period();
     this.Label8.textContent = period;
     // Before the first run the label is empty, and so is its description.
-    if (period !== '') this.Label8.setAttribute('aria-description', /^[0-9]/.test(period) ? period : tr('WindowTexts', 'no common period'));
+    if (period !== '') this.Label8.setAttribute('aria-description', say(this.page.periodDescribed()));
   }
 
   // The whole window scaled to fit the viewport, everything that shows
@@ -446,17 +451,12 @@ class Form1 {
   }
 
   private readoutText(index: number, clientX: number, clientY: number): string {
-    const panel = this.panels[index];
-    const at = panel.devicePoint(clientX, clientY);
-    const reading = this.page.readingAt(index, at.x, at.y);
-    if (reading.phasor) {
-      let text = arg(tr('Readouts', 'length %1   angle %2°'), reading.first, reading.second);
-      if (reading.sum) text += '   ' + arg(tr('Readouts', '%1 of |a1| + |a2|'), reading.third);
-      return text;
-    }
-    let text = arg(tr('Readouts', 't = %1 s   y = %2'), reading.first, reading.second);
-    if (reading.sum) text += '   ' + arg(tr('Readouts', 'envelope %1   beats %2 Hz'), reading.third, reading.fourth);
-    return text;
+    const at = this.panels[index].devicePoint(clientX, clientY);
+    const parts = this.page.readingAt(index, at.x, at.y);
+    const said: string[] = [];
+    for (let i = 0; i < parts.size(); ++i) said.push(say(parts.get(i)));
+    parts.delete();
+    return said.join('   ');
   }
 
   // Values under the pointer, or under a finger held still on a panel: a
@@ -586,14 +586,17 @@ class Form1 {
   }
 
   // The lesson's menu for the page's state now, flattened.
-  private lessonMenu(): CoreMenuItem[] {
+  private lessonMenu(): LessonItem[] {
     const list = this.core.menu({
       running: this.page.running(), paused: this.page.paused(), pace: this.choices.pace, startPace: this.startPace,
       soundChosen: this.choices.sound, noOutput: this.hearing.noOutput(), envelope: this.choices.envelope,
       hasRecord: this.page.hasRecord(), language: rememberedChoice(), fillScreen: false,
     });
-    const items: CoreMenuItem[] = [];
-    for (let i = 0; i < list.size(); ++i) items.push(list.get(i));
+    const items: LessonItem[] = [];
+    for (let i = 0; i < list.size(); ++i) {
+      const item = list.get(i);
+      items.push({ ...item, text: say(item.text), tooltip: say(item.tooltip) });
+    }
     list.delete();
     return items;
   }
@@ -605,10 +608,8 @@ class Form1 {
       const items: MenuItem[] = [];
       while (flat.length > 0 && flat[0].level === level) {
         const item = flat.shift()!;
-        const text = say(item.context, item.text, item.argument);
-        const tooltip = item.tooltip === '' ? '' : say(item.tooltipContext, item.tooltip, item.tooltipArgument);
-        const shown: MenuItem = { kind: Kinds[item.kind], text: () => text, key: item.key || undefined, enabled: () => item.enabled, checked: () => item.checked, act: () => this.carryOut(item) };
-        if (tooltip !== '') shown.tooltip = () => tooltip;
+        const shown: MenuItem = { kind: Kinds[item.kind], text: () => item.text, key: item.key || undefined, enabled: () => item.enabled, checked: () => item.checked, act: () => this.carryOut(item) };
+        if (item.tooltip !== '') shown.tooltip = () => item.tooltip;
         if (item.kind === Kinds.indexOf('submenu')) {
           const inner = nest(level + 1);
           shown.items = () => inner;
@@ -621,7 +622,7 @@ class Form1 {
   }
 
   // Does what a menu item or its key asks.
-  private carryOut(item: CoreMenuItem): void {
+  private carryOut(item: LessonItem): void {
     switch (item.does as Does) {
       case Does.Run: return this.Command1_Click();
       case Does.Stop: return this.Command2_Click();
