@@ -1,6 +1,7 @@
 #include "display/plotpanel.h"
 
 #include "display/colours.h"
+#include "lesson/layout.h"
 #include "sim/mapping.h"
 #include "sim/step.h"
 
@@ -10,20 +11,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double MarkerTwips = 100;
-
-} // namespace
-
 double Marker::width() const
 {
-    return MarkerTwips * panel_.userUnitsPerTwipX();
+    return MarkerTwips.width * panel_.userUnitsPerTwipX();
 }
 
 double Marker::height() const
 {
-    return MarkerTwips * panel_.userUnitsPerTwipY();
+    return MarkerTwips.height * panel_.userUnitsPerTwipY();
 }
 
 void Marker::move(float left, float top)
@@ -50,8 +45,7 @@ void Marker::centreOn(double x, double y)
 
 QRectF Marker::widgetRect() const
 {
-    const double side = MarkerTwips / TwipsPerPixel;
-    return {panel_.toWidget(left_, top_), QSizeF(side, side)};
+    return {panel_.toWidget(left_, top_), QSizeF(MarkerTwips.width / TwipsPerPixel, MarkerTwips.height / TwipsPerPixel)};
 }
 
 PlotPanel::PlotPanel(QWidget* parent) : QFrame(parent)

@@ -21,7 +21,7 @@ class Marker {
 public:
     explicit Marker(PlotPanel& panel) : panel_(panel) {}
 
-    // The fixed 100-twip size in the panel's user units, always positive.
+    // The designed size (MarkerTwips) in the panel's user units, always positive.
     double width() const;
     double height() const;
 

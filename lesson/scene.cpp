@@ -1,12 +1,12 @@
 #include "lesson/scene.h"
 
+#include "lesson/layout.h"
 #include "sim/drawing.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double MarkerTwips = 100;
 // What is kept to be drawn again after a resize is bounded (fifty runs
 // without a RESET); steps beyond it are not drawn again.
 constexpr std::size_t MostKept = 50 * StepsPerRun;
@@ -113,10 +113,10 @@ Scene::Disc Scene::marker(int panel) const
         return {};
     const Raster& r = rasters_[std::size_t(panel)];
     const Mapping& m = r.mapping();
-    // The disc is 100 twips across whatever the panel's units; it is placed
+    // The disc is MarkerTwips across whatever the panel's units; it is placed
     // by its upper-left corner, in single precision, as the window does.
-    const double w = MarkerTwips * std::abs(m.x2 - m.x1) / (designWidth_[std::size_t(panel)] * TwipsPerPixel);
-    const double h = MarkerTwips * std::abs(m.y2 - m.y1) / (designHeight_[std::size_t(panel)] * TwipsPerPixel);
+    const double w = MarkerTwips.width * std::abs(m.x2 - m.x1) / (designWidth_[std::size_t(panel)] * TwipsPerPixel);
+    const double h = MarkerTwips.height * std::abs(m.y2 - m.y1) / (designHeight_[std::size_t(panel)] * TwipsPerPixel);
     const Positions& at = markersAt_;
     PlanePoint centre;
     switch (panel) {
@@ -131,7 +131,7 @@ Scene::Disc Scene::marker(int panel) const
     const auto top = static_cast<float>(centre.y + h / 2);
     const DevicePoint corner = m.toDevice(left, top);
     const double scale = m.columns / designWidth_[std::size_t(panel)];
-    return {corner.x + 0.5, corner.y + 0.5, MarkerTwips / TwipsPerPixel * scale};
+    return {corner.x + 0.5, corner.y + 0.5, MarkerTwips.width / TwipsPerPixel * scale};
 }
 
 DevicePoint Scene::secondLabel(int panel) const

@@ -4,6 +4,7 @@
 #include "display/envelope.h"
 #include "display/graphs.h"
 #include "display/plotpanel.h"
+#include "lesson/layout.h"
 #include "sim/examples.h"
 #include "sim/mapping.h"
 #include "sim/pace.h"
@@ -33,12 +34,23 @@
 
 namespace {
 
-constexpr int Frame2WidthTwips = 11745;
-constexpr int Frame2HeightTwips = 8490;
-
-QRect twips(int left, int top, int width, int height)
+QRect twips(const TwipsBox& box)
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    return {twipsToPixels(box.left), twipsToPixels(box.top), twipsToPixels(box.width), twipsToPixels(box.height)};
+}
+
+QString nameOf(const DesignedControl& control)
+{
+    return QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
+}
+
+// A widget named and placed as the layout table has it.
+template<typename Widget>
+Widget* place(Widget* widget, const DesignedControl& control)
+{
+    widget->setObjectName(nameOf(control));
+    widget->setGeometry(twips(control.twips));
+    return widget;
 }
 
 QFont headingFont()
@@ -54,7 +66,8 @@ QFont headingFont()
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     buildLayout();
-    screenFit_ = new ScreenFit(*this, *Frame2, Frame2WidthTwips, Frame2HeightTwips);
+    constexpr TwipsBox frame2 = designed("Frame2").twips;
+    screenFit_ = new ScreenFit(*this, *Frame2, frame2.width, frame2.height);
     texts_ = new WindowTexts(*this, {{Command1, Command2, Command3, Command4}, Frame1, {Label5, Label6},
                                      {Text1, Text2, Text3, Text4, Text5, Text6},
                                      {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
@@ -80,9 +93,7 @@ void Form1::buildLayout()
     setWindowIcon(QIcon(":/icons/org.korvandel.korvandel.png"));
     setBackground(*this, Colours::LightCyan);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(twips(45, 0, Frame2WidthTwips, Frame2HeightTwips));
+    Frame2 = place(new QGroupBox(this), designed("Frame2"));
     setBackground(*Frame2, Colours::LightCyan);
 
     placeButtons();
@@ -101,16 +112,10 @@ void Form1::placeButtons()
                           " border: 2px outset rgb(150, 200, 200); }"
                           "QPushButton:pressed { border-style: inset; }"
                           "QPushButton:focus { border-color: rgb(40, 90, 90); }");
-    auto makeButton = [&](const char* name, QRect geometry) {
-        auto* button = new QPushButton(Frame2);
-        button->setObjectName(name);
-        button->setGeometry(geometry);
-        return button;
-    };
-    Command1 = makeButton("Command1", twips(240, 120, 1080, 375));
-    Command2 = makeButton("Command2", twips(1320, 120, 975, 375));
-    Command4 = makeButton("Command4", twips(240, 480, 1080, 375));
-    Command3 = makeButton("Command3", twips(1320, 480, 975, 375));
+    Command1 = place(new QPushButton(Frame2), designed("Command1"));
+    Command2 = place(new QPushButton(Frame2), designed("Command2"));
+    Command4 = place(new QPushButton(Frame2), designed("Command4"));
+    Command3 = place(new QPushButton(Frame2), designed("Command3"));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -120,54 +125,46 @@ void Form1::placeButtons()
 
 void Form1::placeFields()
 {
-    Frame1 = new QGroupBox(Frame2);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(twips(2640, 120, 7560, 795));
+    Frame1 = place(new QGroupBox(Frame2), designed("Frame1"));
     Frame1->setFont(headingFont());
     setBackground(*Frame1, Colours::LightCyan);
 
-    auto makeLabel = [&](const char* name, QRect geometry) {
-        auto* label = new QLabel(Frame1);
-        label->setObjectName(name);
-        label->setGeometry(geometry);
+    auto makeLabel = [&](const DesignedControl& control) {
+        auto* label = place(new QLabel(Frame1), control);
         label->setFont(headingFont());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setBackground(*label, Colours::LightCyan);
         return label;
     };
-    Label5 = makeLabel("Label5", twips(120, 420, 735, 195));
-    Label6 = makeLabel("Label6", twips(4200, 405, 735, 195));
+    Label5 = makeLabel(designed("Label5"));
+    Label6 = makeLabel(designed("Label6"));
 
-    auto makeField = [&](const char* name, int index, int left) {
-        auto* field = new QLineEdit(QString::fromStdString(DefaultTexts[index]), Frame1);
-        field->setObjectName(name);
-        field->setGeometry(twips(left, 360, 615, 360));
+    auto makeField = [&](const DesignedControl& control, int index) {
+        auto* field = place(new QLineEdit(QString::fromStdString(DefaultTexts[index]), Frame1), control);
         field->setFont(headingFont());
         return field;
     };
-    Text1 = makeField("Text1", 0, 1080);
-    Text2 = makeField("Text2", 1, 1920);
-    Text3 = makeField("Text3", 2, 2640);
-    Text4 = makeField("Text4", 3, 5160);
-    Text5 = makeField("Text5", 4, 5880);
-    Text6 = makeField("Text6", 5, 6600);
+    Text1 = makeField(designed("Text1"), 0);
+    Text2 = makeField(designed("Text2"), 1);
+    Text3 = makeField(designed("Text3"), 2);
+    Text4 = makeField(designed("Text4"), 3);
+    Text5 = makeField(designed("Text5"), 4);
+    Text6 = makeField(designed("Text6"), 5);
 }
 
 void Form1::placePanels()
 {
-    auto makePanel = [&](const char* name, QRect geometry) {
-        auto* panel = new PlotPanel(Frame2);
-        panel->setObjectName(name);
-        panel->setGeometry(geometry);
+    auto makePanel = [&](const DesignedControl& control) {
+        auto* panel = place(new PlotPanel(Frame2), control);
         panel->setBackgroundColour(Colours::Yellow);
         return panel;
     };
-    Picture1 = makePanel("Picture1", twips(120, 960, 2400, 2400));
-    Picture3 = makePanel("Picture3", twips(2640, 960, 9000, 2400));
-    Picture2 = makePanel("Picture2", twips(120, 3480, 2400, 2400));
-    Picture4 = makePanel("Picture4", twips(2640, 3480, 9000, 2400));
-    Picture5 = makePanel("Picture5", twips(120, 6000, 2400, 2400));
-    Picture6 = makePanel("Picture6", twips(2640, 6000, 9000, 2400));
+    Picture1 = makePanel(designed("Picture1"));
+    Picture3 = makePanel(designed("Picture3"));
+    Picture2 = makePanel(designed("Picture2"));
+    Picture4 = makePanel(designed("Picture4"));
+    Picture5 = makePanel(designed("Picture5"));
+    Picture6 = makePanel(designed("Picture6"));
     Shape1 = &Picture1->marker();
     Shape2 = &Picture2->marker();
     Shape3 = &Picture3->marker();
@@ -179,7 +176,7 @@ void Form1::placePanels()
 void Form1::placePanelLabels()
 {
     auto makeSecondLabel = [&](const char* name, PlotPanel* panel) {
-        auto* label = new PanelLabel(*panel, 450, 255, Colours::Yellow);
+        auto* label = new PanelLabel(*panel, SecondLabelTwips.width, SecondLabelTwips.height, Colours::Yellow);
         label->setObjectName(name);
         return label;
     };
@@ -187,15 +184,18 @@ void Form1::placePanelLabels()
     Label3 = makeSecondLabel("Label3", Picture4);
     Label4 = makeSecondLabel("Label4", Picture6);
 
-    Label7 = new PanelLabel(*Picture6, 400, 220, Colours::PaleYellow);
-    Label7->setObjectName("Label7");
-    Label7->setFont(headingFont());
+    // "T =" and the period, in the sum's time panel from its interior's corner.
+    auto makePeriodLabel = [&](const DesignedControl& control) {
+        const TwipsBox& box = control.twips;
+        auto* label = new PanelLabel(*Picture6, box.width, box.height, Colours::PaleYellow);
+        label->setObjectName(nameOf(control));
+        label->setFont(headingFont());
+        label->placeInTwips(box.left, box.top);
+        return label;
+    };
+    Label7 = makePeriodLabel(designed("Label7"));
     Label7->setCaption("T =");
-    Label7->placeInTwips(0, 2050);
-    Label8 = new PanelLabel(*Picture6, 500, 220, Colours::PaleYellow);
-    Label8->setObjectName("Label8");
-    Label8->setFont(headingFont());
-    Label8->placeInTwips(480, 2050);
+    Label8 = makePeriodLabel(designed("Label8"));
 }
 
 void Form1::closeTabRing()

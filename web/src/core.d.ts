@@ -101,3 +101,12 @@ declare module 'korvandel-texts' {
   };
   export default texts;
 }
+
+declare module 'korvandel-layout' {
+  type Box = { left: number; top: number; width: number; height: number };
+  const layout: {
+    controls: Record<string, Box | undefined>;
+    secondLabel: { width: number; height: number };
+  };
+  export default layout;
+}

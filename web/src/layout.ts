@@ -1,46 +1,47 @@
 // The window's layout in the design's twips (15 to a pixel at 96 dpi), and
 // its fit to the browser's viewport: the whole window scales to fit, keeping
 // its proportions, and everything that shows pixels is placed on whole
-// device pixels so it stays sharp.
+// device pixels so it stays sharp. The twips are the window's own table
+// (lesson/layout.h), exported when the page is built.
+import design from 'korvandel-layout';
 
 export const TwipsPerPixel = 15;
 
 export interface TwipsBox { left: number; top: number; width: number; height: number }
 
+function designed(name: string): TwipsBox {
+  const box = design.controls[name];
+  if (!box) throw new Error(`the layout table has no control ${name}`);
+  return box;
+}
+
 // The window's client area as designed, and Frame2 within it.
-export const Form1Twips = { width: 11880, height: 8490 };
-export const Frame2Twips: TwipsBox = { left: 45, top: 0, width: 11745, height: 8490 };
+export const Form1Twips = designed('Form1');
+export const Frame2Twips = designed('Frame2');
 
 // Children of Frame2.
-export const Commands: Record<'Command1' | 'Command2' | 'Command3' | 'Command4', TwipsBox> = {
-  Command1: { left: 240, top: 120, width: 1080, height: 375 },
-  Command2: { left: 1320, top: 120, width: 975, height: 375 },
-  Command4: { left: 240, top: 480, width: 1080, height: 375 },
-  Command3: { left: 1320, top: 480, width: 975, height: 375 },
+export const Commands = {
+  Command1: designed('Command1'),
+  Command2: designed('Command2'),
+  Command4: designed('Command4'),
+  Command3: designed('Command3'),
 };
-export const Frame1Twips: TwipsBox = { left: 2640, top: 120, width: 7560, height: 795 };
+export const Frame1Twips = designed('Frame1');
 
 // Picture1 ... Picture6, in the order of their names.
-export const Pictures: TwipsBox[] = [
-  { left: 120, top: 960, width: 2400, height: 2400 },
-  { left: 120, top: 3480, width: 2400, height: 2400 },
-  { left: 2640, top: 960, width: 9000, height: 2400 },
-  { left: 2640, top: 3480, width: 9000, height: 2400 },
-  { left: 120, top: 6000, width: 2400, height: 2400 },
-  { left: 2640, top: 6000, width: 9000, height: 2400 },
-];
+export const Pictures = [1, 2, 3, 4, 5, 6].map((n) => designed(`Picture${n}`));
 
 // Children of Frame1.
-export const Label5Twips: TwipsBox = { left: 120, top: 420, width: 735, height: 195 };
-export const Label6Twips: TwipsBox = { left: 4200, top: 405, width: 735, height: 195 };
+export const Label5Twips = designed('Label5');
+export const Label6Twips = designed('Label6');
 // Text1 ... Text6.
-export const Fields: TwipsBox[] = [1080, 1920, 2640, 5160, 5880, 6600].map((left) => ({ left, top: 360, width: 615, height: 360 }));
+export const Fields = [1, 2, 3, 4, 5, 6].map((n) => designed(`Text${n}`));
 
 // In Picture6, from its interior's corner.
-export const Label7Twips: TwipsBox = { left: 0, top: 2050, width: 400, height: 220 };
-export const Label8Twips: TwipsBox = { left: 480, top: 2050, width: 500, height: 220 };
+export const Label7Twips = designed('Label7');
+export const Label8Twips = designed('Label8');
 // "1 s" in the time panels.
-export const SecondLabelTwips = { width: 450, height: 255 };
+export const SecondLabelTwips = design.secondLabel;
 
 // A panel's sunken border, in the design's pixels.
 export const PanelBorder = 2;
