@@ -9,6 +9,7 @@
 #include "sim/drawing.h"
 #include "sim/pace.h"
 #include "sim/step.h"
+#include "sim/tests/plaintest.h"
 #include "sim/waves.h"
 
 #include <algorithm>
@@ -18,17 +19,7 @@
 
 namespace {
 
-int failures = 0;
-const char* current = "";
-
-void expect(bool ok, const char* what, int line)
-{
-    if (!ok) {
-        std::printf("FAIL %s (line %d): %s\n", current, line, what);
-        ++failures;
-    }
-}
-#define EXPECT(condition) expect((condition), #condition, __LINE__)
+using plaintest::current;
 
 const Lesson::Texts Defaults {"5", "2.6", "0", "5", "1.8", "0"};
 constexpr int Sum = 5;       // the sum against time
@@ -378,7 +369,7 @@ void theReadouts()
 
 int main()
 {
-    const std::pair<const char*, void (*)()> tests[] = {
+    const plaintest::Test tests[] = {
         {"RUN reads the fields and shows the period", runReadsTheFieldsAndShowsThePeriod},
         {"a RUN during a run nests", aRunDuringARunNests},
         {"RESET clears the panels and the run goes on", resetClearsThePanelsAndTheRunGoesOn},
@@ -391,12 +382,5 @@ int main()
         {"the menu's keys", theMenusKeys},
         {"the readouts", theReadouts},
     };
-    for (const auto& [name, test] : tests) {
-        const int before = failures;
-        current = name;
-        test();
-        std::printf("%s %s\n", failures == before ? "PASS" : "FAIL", name);
-    }
-    std::printf("%d failure%s\n", failures, failures == 1 ? "" : "s");
-    return failures == 0 ? 0 : 1;
+    return plaintest::runAll(tests);
 }

@@ -2,6 +2,7 @@
 // forward, the pace and its deadlines, frames, and which run is heard.
 // Plain C++, so it runs wherever the core is built.
 #include "sim/runs.h"
+#include "sim/tests/plaintest.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,17 +19,7 @@ using Cue = SoundCue::Kind;
 
 namespace {
 
-int failures = 0;
-const char* current = "";
-
-void expect(bool ok, const char* what, int line)
-{
-    if (!ok) {
-        std::printf("FAIL %s (line %d): %s\n", current, line, what);
-        ++failures;
-    }
-}
-#define EXPECT(condition) expect((condition), #condition, __LINE__)
+using plaintest::current;
 
 const WaveParameters Defaults {5, 2.6f, 0, 5, 1.8f, 0};
 constexpr Time Refresh = 16'666'667ns;
@@ -757,7 +748,7 @@ void lateWakesKeepRealTime()
 
 int main()
 {
-    const std::pair<const char*, void (*)()> tests[] = {
+    const plaintest::Test tests[] = {
         {"a run as fast as possible", aRunAsFastAsPossible},
         {"paced runs", pacedRuns},
         {"nested runs", nestedRuns},
@@ -775,12 +766,5 @@ int main()
         {"commands between frames", commandsBetweenFrames},
         {"late wakes keep real time", lateWakesKeepRealTime},
     };
-    for (const auto& [name, test] : tests) {
-        const int before = failures;
-        current = name;
-        test();
-        std::printf("%s %s\n", failures == before ? "PASS" : "FAIL", name);
-    }
-    std::printf("%d failure%s\n", failures, failures == 1 ? "" : "s");
-    return failures == 0 ? 0 : 1;
+    return plaintest::runAll(tests);
 }
