@@ -520,6 +520,8 @@ class Form1 {
       this.gesture();
       if (this.ended) return;
       const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+      // A character typed is no command: the lesson's menu is not asked for each.
+      if (plain && event.key.length === 1) return;
       let act: (() => void) | null = null;
       // Esc in an open menu closes the menu, not the run.
       const item = this.lessonMenu().find((i) => pressed(i.key, event) && !(i.key === 'Esc' && this.menu.isOpen()));
