@@ -14,6 +14,7 @@
 #include "window/zoom.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,14 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Clicks RUN and turns the event loop, where the run takes one step a turn,
+// until running is quit at the run's end.
+void runToItsEnd(QPushButton& run, QEventLoop& running)
+{
+    run.click();
+    running.exec();
+}
+
 void reportPerStep(benchmark::State& state, long long allocated)
 {
     const double steps = static_cast<double>(StepsPerRun) * static_cast<double>(state.iterations());
@@ -67,6 +76,8 @@ void defaultRunWithYield(benchmark::State& state)
     settle();
     auto* run = form.findChild<QPushButton*>("Command1");
     auto* reset = form.findChild<QPushButton*>("Command4");
+    QEventLoop running;
+    QObject::connect(&form, &Form1::runEnded, &running, &QEventLoop::quit);
     long long allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,7 +85,7 @@ void defaultRunWithYield(benchmark::State& state)
         settle();
         const long long before = allocations;
         state.ResumeTiming();
-        run->click();
+        runToItsEnd(*run, running);
         allocated += allocations - before;
     }
     reportPerStep(state, allocated);
@@ -173,7 +184,9 @@ void zoomChange(benchmark::State& state)
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
     drawEnvelope(*form.findChild<PlotPanel*>("Picture6"), p);
-    form.findChild<QPushButton*>("Command1")->click();
+    QEventLoop running;
+    QObject::connect(&form, &Form1::runEnded, &running, &QEventLoop::quit);
+    runToItsEnd(*form.findChild<QPushButton*>("Command1"), running);
     settle();
     bool larger = true;
     for (auto _ : state) {

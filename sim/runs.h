@@ -92,7 +92,7 @@ struct Advance {
 // it was. STOP ends the innermost run only. Pause, Continue and Step
 // forward act on the innermost run.
 //
-// The desktop drives it one action at a time from its run loop (next(),
+// The desktop drives it one action at a time from a timer's turns (next(),
 // take(), frameDue(), finish()); a page in a browser calls advance() once
 // an animation frame. The commands may come at any time in between.
 class Runs {

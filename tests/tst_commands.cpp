@@ -113,6 +113,8 @@ private slots:
     void pacedRunDrawsEveryStepAsAnUnpacedOne();
     void aWakeDrawsEveryDueStepWithAYieldAfterEach();
     void stopBetweenTwoStepsOfOneWakeStopsThere();
+    void stopBetweenTwoStepsStopsThere_data();
+    void stopBetweenTwoStepsStopsThere();
     void paceChangedDuringARunTakesEffect();
     void stopDuringASlowRunEndsItAtOnce();
     void nestedRunsAtAPace();
@@ -128,6 +130,8 @@ private:
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
     QString period() { return control<QLabel>("Label8")->text(); }
     QAction* menuItem(const QString& text) { return ::menuItem(*form, text); }
+    // F5 pressed on target; returns once the run it started has ended.
+    void pressF5(QWidget* target) { untilItsRunEnds(*form, [target] { QTest::keyClick(target, Qt::Key_F5); }); }
     void showForm(std::unique_ptr<Form1> fresh);
 
     std::unique_ptr<Form1> form;
@@ -157,7 +161,7 @@ void TestCommands::shortcutsDoWhatTheButtonsDo()
 {
     // F5 runs, with the focus in a field.
     text(2)->setFocus();
-    QTest::keyClick(text(2), Qt::Key_F5);
+    pressF5(text(2));
     QCOMPARE(period(), QString("5.00"));
     QVERIFY(traceAt(*picture(3), 49));
     QVERIFY(text(1)->hasFocus());
@@ -172,7 +176,7 @@ void TestCommands::shortcutsDoWhatTheButtonsDo()
 void TestCommands::escapeStopsARunFromAnywhere()
 {
     afterSteps(100, [this] { QTest::keyClick(text(4), Qt::Key_Escape); });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QVERIFY(traceAt(*picture(3), 0.5));
     QVERIFY(!traceAt(*picture(3), 20));
     QVERIFY(text(1)->hasFocus());
@@ -181,7 +185,7 @@ void TestCommands::escapeStopsARunFromAnywhere()
 void TestCommands::quitShortcutEndsARun()
 {
     afterSteps(50, [this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QVERIFY(!form->isVisible());
     QVERIFY(!traceAt(*picture(3), 20));
 }
@@ -282,13 +286,13 @@ void TestCommands::itemPressedOverTheAccessibilityBusClosesTheMenu()
     QCOMPARE(form->choices().pace(), AsFastAsPossible);
     QVERIFY(!menu->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QTest::keyClick(form->windowHandle(), Qt::Key_F5);
+    untilItsRunEnds(*form, [this] { QTest::keyClick(form->windowHandle(), Qt::Key_F5); });
     QVERIFY(traceAt(*picture(3), 49));
 }
 
 void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
 {
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QImage unpaced[6];
     for (int n = 1; n <= 6; ++n)
         unpaced[n - 1] = picture(n)->raster();
@@ -297,7 +301,7 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
     form->choices().choosePace(10);
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     // Ten seconds of simulated time at ten times real time.
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     for (int n = 1; n <= 6; ++n)
@@ -308,7 +312,7 @@ void TestCommands::aWakeDrawsEveryDueStepWithAYieldAfterEach()
 {
     form->choices().choosePace(10);
     YieldWatch watch(*form);
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     const auto& rows = form->worksheet().latestRun()->rows();
     QCOMPARE(rows.size(), std::size_t(StepsPerRun));
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -328,9 +332,31 @@ void TestCommands::stopBetweenTwoStepsOfOneWakeStopsThere()
         if (form->worksheet().latestRun() && form->worksheet().latestRun()->rows().size() == 777)
             QTest::keyClick(form.get(), Qt::Key_Escape);
     });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(777));
     QVERIFY(!watch.anyStepWithoutAYield());
+}
+
+void TestCommands::stopBetweenTwoStepsStopsThere_data()
+{
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<int>("stoppedAt");
+    QTest::newRow("as fast as possible, after the first step") << AsFastAsPossible << 1;
+    QTest::newRow("as fast as possible") << AsFastAsPossible << 4321;
+    QTest::newRow("real time") << RealTime << 250;
+}
+
+void TestCommands::stopBetweenTwoStepsStopsThere()
+{
+    QFETCH(double, pace);
+    QFETCH(int, stoppedAt);
+
+    form->choices().choosePace(pace);
+    atStep(*form, std::size_t(stoppedAt), [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
+    pressF5(form.get());
+    // Not one step more.
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(stoppedAt));
+    QVERIFY(text(1)->hasFocus());
 }
 
 void TestCommands::paceChangedDuringARunTakesEffect()
@@ -345,7 +371,7 @@ void TestCommands::paceChangedDuringARunTakesEffect()
             menuItem("As fast as possible")->trigger();
         });
     });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QVERIFY2(slowSeen, "half a second at a step a tenth of a second drew about 5 steps");
     for (double X : {0.5, 1.5, 10.0, 30.0, 49.5})
         QVERIFY(traceAt(*picture(6), X));
@@ -358,7 +384,7 @@ void TestCommands::stopDuringASlowRunEndsItAtOnce()
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(350, [this] { QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton); });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     // A full run at this pace would take a thousand seconds.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     // A few steps were drawn, three eighths of a turn of wave 1 were not.
@@ -370,7 +396,7 @@ void TestCommands::stopDuringASlowRunEndsItAtOnce()
 
     // Closing the window during a slow run ends it as well.
     QTimer::singleShot(250, [this] { form->close(); });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QVERIFY(!form->isVisible());
 }
 
@@ -381,10 +407,10 @@ void TestCommands::nestedRunsAtAPace()
     // both reach the end.
     int innerEnded = 0;
     afterSteps(200, [&] {
-        QTest::keyClick(form.get(), Qt::Key_F5);
+        pressF5(form.get());
         innerEnded = traceAt(*picture(6), 49.5) ? 1 : -1;
     });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QCOMPARE(innerEnded, 1);
     QVERIFY(text(1)->hasFocus());
 }
@@ -443,7 +469,7 @@ void TestCommands::soundItemSaysWhyItCannotBeChosen()
 
     // The run goes on without it, to its end.
     form->choices().choosePace(100);
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    pressF5(form.get());
     QVERIFY(traceAt(*picture(6), 49.5));
     QVERIFY(text(1)->hasFocus());
 }

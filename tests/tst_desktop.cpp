@@ -3,6 +3,7 @@
 // also runs with QT_SCALE_FACTOR of 2 and 1.5).
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "support/runwaiting.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -78,7 +79,7 @@ void TestDesktop::accessibleNames()
 
 void TestDesktop::periodIsSpokenWithItsValue()
 {
-    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    untilItsRunEnds(*form, [this] { QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton); });
     auto* label8 = form->findChild<QLabel*>("Label8");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label8);
     QCOMPARE(accessible->text(QAccessible::Description), QString("5.00"));

@@ -1,6 +1,7 @@
 #include "display/colours.h"
 #include "display/plotpanel.h"
 #include "sim/waves.h"
+#include "support/runwaiting.h"
 #include "window/form1.h"
 
 #include <QGroupBox>
@@ -18,14 +19,15 @@
 
 namespace {
 
-// Runs action at the next yield of a running animation: single-shot timers
-// fire inside the run's processing of pending events.
+// Runs action at the next turn of the event loop: between two steps of a
+// running animation, which takes one step a turn.
 void duringRun(std::function<void()> action)
 {
     QTimer::singleShot(0, std::move(action));
 }
 
-// Runs action after about n yields of the running animation.
+// Runs action after about n turns of the event loop: n steps of a running
+// animation.
 void afterSteps(int n, std::function<void()> action)
 {
     if (n <= 1) {
@@ -103,7 +105,8 @@ private:
     QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
     QPushButton* command(int n) { return control<QPushButton>(qPrintable(QString("Command%1").arg(n))); }
-    void click(int n) { QTest::mouseClick(command(n), Qt::LeftButton); }
+    // A click on RUN returns once the run it started has ended.
+    void click(int n) { untilItsRunEnds(*form, [&] { QTest::mouseClick(command(n), Qt::LeftButton); }); }
     QString period() { return control<QLabel>("Label8")->text(); }
 
     std::unique_ptr<Form1> form;

@@ -34,7 +34,11 @@ private slots:
 
 private:
     QLineEdit* text(int n) { return form->findChild<QLineEdit*>(QString("Text%1").arg(n)); }
-    void click(int n) { QTest::mouseClick(form->findChild<QPushButton*>(QString("Command%1").arg(n)), Qt::LeftButton); }
+    // A click on RUN returns once the run it started has ended.
+    void click(int n)
+    {
+        untilItsRunEnds(*form, [&] { QTest::mouseClick(form->findChild<QPushButton*>(QString("Command%1").arg(n)), Qt::LeftButton); });
+    }
     // Frame2 without its panels and fields: what no drawing may touch.
     QImage outsideThePanels();
 

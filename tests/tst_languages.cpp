@@ -236,7 +236,7 @@ void TestLanguages::languageChosenInTheMenuTakesEffectAtOnce()
     QCOMPARE(control<QLineEdit>("Text2")->accessibleName(), QString("Frequenz von Welle 1"));
 
     // Numbers keep their point: T after a run, in German.
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    untilItsRunEnds(*form, [this] { QTest::keyClick(form.get(), Qt::Key_F5); });
     QCOMPARE(control<QLabel>("Label8")->text(), QString("5.00"));
 
     choose(languageItem(QString::fromUtf8("Español")));
@@ -272,7 +272,7 @@ void TestLanguages::stateShownOutlivesAChangeOfLanguage()
             control<QPushButton>("Command2")->click();
         });
     });
-    QTest::keyClick(form.get(), Qt::Key_F5);
+    untilItsRunEnds(*form, [this] { QTest::keyClick(form.get(), Qt::Key_F5); });
     QVERIFY2(items.contains("Weiter") && items.contains(QString::fromUtf8("Schritt vorwärts")) && items.contains("Ton"),
              qPrintable(items.join(", ")));
     QCOMPARE(period, QString("keine gemeinsame Periodendauer"));

@@ -13,6 +13,7 @@
 #include "window/settings.h"
 #include "window/worksheet.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,19 +40,17 @@ constexpr float F1 = 2.6f;
 constexpr float F2 = 1.8f;
 constexpr double TwoPiHere = 2 * 3.141592654;
 
-// Calls action once, at the first turn of the event loop when the run
-// started last has drawn n steps: between two steps of it.
-void atStep(const Form1& form, std::size_t n, std::function<void()> action)
+// Whether anything of the window has a timer running, that is whether
+// anything will wake the program without a command.
+bool timerRunsIn(const QObject& window)
 {
-    auto* watch = new QTimer(const_cast<Form1*>(&form));
-    QObject::connect(watch, &QTimer::timeout, [&form, n, watch, action = std::move(action)] {
-        if (!form.worksheet().latestRun() || form.worksheet().latestRun()->rows().size() != n)
-            return;
-        watch->stop();
-        watch->deleteLater();
-        action();
-    });
-    watch->start(0);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QList<QObject*> objects = window.findChildren<QObject*>();
+    objects << const_cast<QObject*>(&window);
+    for (QObject* object : objects)
+        if (!dispatcher->registeredTimers(object).isEmpty())
+            return true;
+    return false;
 }
 
 // Calls action once the event loop has turned for ms milliseconds.
@@ -101,6 +100,8 @@ private slots:
     void stepForwardMovesByTwentyMilliseconds_data();
     void stepForwardMovesByTwentyMilliseconds();
     void stepForwardAtTheEndEndsTheRun();
+    void heldRunWakesNothing_data();
+    void heldRunWakesNothing();
     void buttonsKeepTheirMeaningWhilePaused_data();
     void buttonsKeepTheirMeaningWhilePaused();
     void stepAndPauseWithoutAPausedRunDoNothing();
@@ -117,13 +118,17 @@ private:
     template<typename T> T* control(const char* name) { return ::control<T>(*form, name); }
     QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
-    void click(int n) { QTest::mouseClick(control<QPushButton>(qPrintable(QString("Command%1").arg(n))), Qt::LeftButton); }
+    // A click on RUN, and F5, return once the run they started has ended.
+    void click(int n)
+    {
+        untilItsRunEnds(*form, [&] { QTest::mouseClick(control<QPushButton>(qPrintable(QString("Command%1").arg(n))), Qt::LeftButton); });
+    }
     QAction* shortcutItem(const QKeySequence& key);
     QAction* pauseItem() { return shortcutItem(QKeySequence(Qt::ALT | Qt::Key_K)); }
     QAction* stepItem() { return shortcutItem(QKeySequence(Qt::ALT | Qt::Key_L)); }
     void pressPause() { QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier); }
     void pressStep() { QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier); }
-    void run() { QTest::keyClick(form.get(), Qt::Key_F5); }
+    void run() { untilItsRunEnds(*form, [this] { QTest::keyClick(form.get(), Qt::Key_F5); }); }
     // What a tooltip over the panel at a pixel says; the same is then the
     // panel's accessible description.
     QString readout(PlotPanel* panel, QPoint at);
@@ -319,6 +324,45 @@ void TestTeaching::stepForwardAtTheEndEndsTheRun()
     pressStep();
     pressStep();
     QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(StepsPerRun));
+}
+
+void TestTeaching::heldRunWakesNothing_data()
+{
+    QTest::addColumn<double>("pace");
+    QTest::newRow("as fast as possible") << AsFastAsPossible;
+    QTest::newRow("real time") << RealTime;
+    QTest::newRow("slow motion x10") << 0.1;
+}
+
+void TestTeaching::heldRunWakesNothing()
+{
+    QFETCH(double, pace);
+
+    form->choices().choosePace(pace);
+    bool tickingWhileRunning = false;
+    bool tickingWhileHeld = true;
+    bool tickingAfterStepForward = true;
+    atStep(*form, 100, [&] {
+        tickingWhileRunning = timerRunsIn(*form);
+        pressPause();
+        later(100, [&] {
+            tickingWhileHeld = timerRunsIn(*form);
+            pressStep();
+            later(200, [&] {
+                tickingAfterStepForward = timerRunsIn(*form);
+                click(2);
+            });
+        });
+    });
+    run();
+
+    // The run's clock ticks while it goes on, and nothing does while it is
+    // held, before and after a step forward: a class can stay paused for
+    // long, and the program sleeps until a command comes.
+    QVERIFY(tickingWhileRunning);
+    QVERIFY(!tickingWhileHeld);
+    QVERIFY(!tickingAfterStepForward);
+    QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(120));
 }
 
 void TestTeaching::buttonsKeepTheirMeaningWhilePaused_data()

@@ -87,7 +87,8 @@ private:
     template<typename T> T* control(const char* name) { return ::control<T>(*form, name); }
     QLineEdit* text(int n) { return control<QLineEdit>(qPrintable(QString("Text%1").arg(n))); }
     PlotPanel* picture(int n) { return control<PlotPanel>(qPrintable(QString("Picture%1").arg(n))); }
-    void run() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+    // Returns once the run has ended.
+    void run() { untilItsRunEnds(*form, [this] { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }); }
     QAction* menuItem(const QString& text) { return ::menuItem(*form, text); }
 
     std::unique_ptr<Form1> form;

@@ -76,7 +76,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
     state_ = new RunState(this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
-    pause_ = new RunPause(*commands_, *state_, this);
+    connect(clock_, &RunClock::turnDue, this, &Form1::stepAnimation);
+    new RunPause(*commands_, *state_, this);
     hearing_ = new Hearing(*state_, this);
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
@@ -295,7 +296,7 @@ void Form1::endProgram(int status)
 
 void Form1::endRuns()
 {
-    // Every run still on the stack returns at its next yield or wait.
+    // Every run still on the stack ends at the clock's next turn.
     state_->quit();
     hearing_->silence();
 }
@@ -336,22 +337,27 @@ void Form1::RunAnimation()
     texts_->showPeriod(QString::fromStdString(PeriodText(read->Freq1, read->Freq2)));
     drawEnvelopeIfChosen(*read);
     clock_->startRun();
-    // StopFlag <- 0; the run's frequencies are fixed from here on.
-    state_->start(*read);
-    Runs& runs = state_->runs();
-    const Graphs drawing = graphs();
+    // StopFlag <- 0; the run's frequencies are fixed from here on. Its
+    // steps come from the clock, in stepAnimation.
+    state_->start(*read, RunClock::now());
+}
 
+void Form1::stepAnimation()
+{
+    Runs& runs = state_->runs();
     for (;;) {
         const RunAction next = runs.next(RunClock::now());
         hearing_->play(next.sound);
-        if (next.kind == RunAction::Kind::End)
-            break;
+        if (next.kind == RunAction::Kind::End) {
+            finishRun();
+            return;
+        }
         if (next.kind == RunAction::Kind::Hold) {
             // Paused between two steps: what was drawn is shown, the sound
             // has faded, and the run sleeps until it is continued or stepped.
             clock_->releaseDrawing();
-            pause_->hold();
-            continue;
+            clock_->rest();
+            return;
         }
         if (next.kind == RunAction::Kind::ShowFrame) {
             clock_->showFrame();
@@ -359,20 +365,26 @@ void Form1::RunAnimation()
         }
         if (next.kind == RunAction::Kind::Wait) {
             clock_->sleepUntil(next.until);
-            continue;
+            return;
         }
-        clock_->holdDrawing();
-        // Amplitudes and phases as they are now: a RESET during the run
-        // changes them, but not the run's frequencies.
-        drawStep(drawing, runs.take());
-        clock_->showFrameIfDue();
-
-        // The one place other code runs during a run: repaints, and every
-        // button, RUN included, which may start a run of its own in here.
-        QCoreApplication::processEvents();
+        break;
     }
 
-    // StopFlag <- 0.
+    clock_->holdDrawing();
+    // Amplitudes and phases as they are now: a RESET during the run
+    // changes them, but not the run's frequencies.
+    drawStep(graphs(), runs.take());
+    clock_->showFrameIfDue();
+
+    // The yield: the next step comes at the next turn of the event loop, so
+    // other code runs between two steps: repaints, and every button, RUN
+    // included, which may start a run inside this one.
+    clock_->turnAgain();
+}
+
+void Form1::finishRun()
+{
+    // StopFlag <- 0; the run this one was started inside, if any, goes on.
     const SoundCue fading = state_->finish();
     if (ending())
         return;

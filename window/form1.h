@@ -20,7 +20,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class RunClock;
-class RunPause;
 class RunState;
 class ScreenFit;
 class WindowTexts;
@@ -40,7 +39,7 @@ public:
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
     // As a click on RUN.
     void pressRun();
-    // Ends the program with status: runs return, sound fades, the event
+    // Ends the program with status: runs end, sound fades, the event
     // loop ends.
     void endProgram(int status);
     bool ending() const;
@@ -75,10 +74,17 @@ private:
     void Command2_Click(); // STOP
     void Command3_Click(); // QUIT
     void Command4_Click(); // RESET
-    // Every run still on the stack returns, and the sound fades.
+    // Every run still on the stack ends, and the sound fades.
     void endRuns();
 
+    // Reads the fields, shows T and the envelope, and starts a run, inside
+    // the one going on if any.
     void RunAnimation();
+    // The innermost run's turn, called by the clock: what the run is to do
+    // now, done; at most one step.
+    void stepAnimation();
+    // The innermost run is over, as the runs' rules say.
+    void finishRun();
     void PrepareGraphs();
     void drawEnvelopeIfChosen(const WaveParameters& waves);
     // Fills the fields with the example numbered index and does what RESET does.
@@ -89,15 +95,14 @@ private:
     Graphs graphs() const;
 
     // The waves, StopFlag, the pace and the runs, with their rules; once the
-    // program is ending, every run still on the stack returns at once and
-    // no handler does anything more.
+    // program is ending, every run still on the stack ends at its next turn
+    // and no handler does anything more.
     RunState* state_ = nullptr;
     Commands* commands_ = nullptr;
     FieldReading* fields_ = nullptr;
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
-    RunPause* pause_ = nullptr;
     WindowTexts* texts_ = nullptr;
     Worksheet* worksheet_ = nullptr;
     ScreenFit* screenFit_ = nullptr;

@@ -3,9 +3,7 @@
 #include "display/plotpanel.h"
 #include "window/runstate.h"
 
-#include <QEventLoop>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -14,6 +12,9 @@
 RunClock::RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, RunState& state)
     : QObject(&window), window_(window), panels_(panels), state_(state)
 {
+    turn_.setTimerType(Qt::PreciseTimer);
+    connect(&turn_, &QTimer::timeout, this, &RunClock::turn);
+    connect(&state_, &RunState::runsChanged, this, &RunClock::wake);
     connect(&state_, &RunState::interrupted, this, &RunClock::wake);
 }
 
@@ -43,28 +44,59 @@ void RunClock::startRun()
     state_.runs().setRefresh(refreshInterval());
 }
 
+void RunClock::turnAgain()
+{
+    // A timer of no interval fires once every turn of the event loop; kept
+    // going from step to step rather than started anew for each.
+    if (!turn_.isActive() || turn_.interval() != 0)
+        turn_.start(0);
+}
+
 void RunClock::sleepUntil(Time until)
 {
     const Time wait = until - now();
-    if (wait <= Time::zero())
+    if (wait <= Time::zero()) {
+        turnAgain();
         return;
-    QEventLoop idle;
-    QTimer alarm;
-    alarm.setSingleShot(true);
-    alarm.setTimerType(Qt::PreciseTimer);
-    connect(&alarm, &QTimer::timeout, &idle, &QEventLoop::quit);
+    }
     // Rounded up, so a step is never drawn before it is due.
-    alarm.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
-    QEventLoop* const outer = innermostWait_;
-    innermostWait_ = &idle;
-    idle.exec();
-    innermostWait_ = outer;
+    turn_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void RunClock::rest()
+{
+    turn_.stop();
 }
 
 void RunClock::wake()
 {
-    if (innermostWait_)
-        innermostWait_->quit();
+    if (!state_.runs().running()) {
+        rest();
+        return;
+    }
+    // A run stepping takes its turn at the next turn of the event loop
+    // anyway.
+    if (turn_.isActive() && turn_.interval() == 0)
+        return;
+    // A sleeping or held run acts on the command first thing at the next
+    // turn of the event loop, before any timer, as soon as the handlers of
+    // this one are done: so the next command finds it acted on.
+    rest();
+    if (turnAsked_)
+        return;
+    turnAsked_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        turnAsked_ = false;
+        turn();
+    }, Qt::QueuedConnection);
+}
+
+void RunClock::turn()
+{
+    if (state_.runs().running())
+        emit turnDue();
+    else
+        rest();
 }
 
 void RunClock::holdDrawing()

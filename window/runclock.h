@@ -3,23 +3,26 @@
 #include "sim/pace.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 
 class PlotPanel;
-class QEventLoop;
 class QWidget;
 class RunState;
 
-// The clock runs go by, in Qt's event loop: sleeping until a paced run's
-// next step is due, where every command still acts at once, being woken
-// early by a command, and showing what the steps drew once a display frame.
-// When a step is due and a frame is due is decided by the runs' rules.
+// The clock runs go by, a timer of Qt's event loop: it calls for the
+// innermost run's next turn at once after a step (one step a turn of the
+// event loop, where every command acts in between), at the time a paced
+// run's next step is due, or not at all while the run is paused, and is
+// woken early by a command. It shows what the steps drew once a display
+// frame. When a step is due and a frame is due is decided by the runs'
+// rules.
 //
 // A paced run wakes once a frame, not once a step: it sleeps until a frame
 // has passed and its next step is due, then draws every step due by then,
-// one after another, each followed by the run's yield, shows the frame and
-// sleeps again. A laptop's processor can rest between frames.
+// each in a turn of its own, shows the frame and sleeps again. A laptop's
+// processor can rest between frames.
 class RunClock : public QObject {
     Q_OBJECT
 
@@ -27,8 +30,9 @@ public:
     using Time = Pacer::Time;
     using TimeReader = Time (*)();
 
-    // The panels are those whose drawing is held between frames. A command
-    // that interrupts the runs wakes a sleeping one.
+    // The panels are those whose drawing is held between frames. Whenever
+    // the runs change (a run starts or ends, a command interrupts them), the
+    // innermost run is asked again at once.
     RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, RunState& state);
 
     // The time every clock reads: a monotonic clock, unless a test gave
@@ -38,11 +42,13 @@ public:
 
     // A run starts: the screen's refresh is looked up.
     void startRun();
-    // Sleeps in the event loop, where every command still acts, until the
-    // time given or until a command wakes it.
+    // The innermost run's next turn comes at the next turn of the event
+    // loop, once whatever waits there has been handled.
+    void turnAgain();
+    // The next turn comes at the time given, unless a command comes first.
     void sleepUntil(Time until);
-    // A command that ends a sleep: STOP, QUIT, closing, Pause, a new pace.
-    void wake();
+    // No turn comes until a command does: the process sleeps.
+    void rest();
 
     // A run's drawing is held in the panels and shown once a frame has
     // passed, before the run sleeps, and when the run ends.
@@ -51,11 +57,21 @@ public:
     void showFrameIfDue();
     void releaseDrawing();
 
+signals:
+    // The innermost run's turn has come: ask it what is to be done now.
+    void turnDue();
+
 private:
+    // Something changed the runs: the innermost is asked again at once;
+    // with none left, the clock rests.
+    void wake();
+    void turn();
     Time refreshInterval() const;
 
     QWidget& window_;
     std::array<PlotPanel*, 6> panels_;
     RunState& state_;
-    QEventLoop* innermostWait_ = nullptr;
+    QTimer turn_ {this};
+    // A turn is asked for at once, after a command.
+    bool turnAsked_ = false;
 };

@@ -3,9 +3,6 @@
 #include "window/commands.h"
 #include "window/runstate.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 RunPause::RunPause(Commands& commands, RunState& state, QObject* parent)
     : QObject(parent), commands_(commands), state_(state)
 {
@@ -18,11 +15,4 @@ RunPause::RunPause(Commands& commands, RunState& state, QObject* parent)
 void RunPause::show()
 {
     commands_.showRun(state_.runs().running(), state_.runs().paused());
-}
-
-void RunPause::hold()
-{
-    // No timer runs here: the process sleeps until something happens.
-    while (state_.runs().holding())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -9,19 +9,13 @@ class RunState;
 // Pause and Continue, and Step forward by a fixed slice of simulated time,
 // from the commands, which show whether a run goes on and is paused. Runs
 // nest; these act on the innermost, the one drawing, while the others wait
-// beneath it as they always do. What holding means is the runs' rule; the
-// waiting is Qt's.
+// beneath it as they always do. What holding means is the runs' rule; a
+// held run asks the clock for no turn until a command comes.
 class RunPause : public QObject {
     Q_OBJECT
 
 public:
     RunPause(Commands& commands, RunState& state, QObject* parent);
-
-    // Waits for events, and handles them, while the innermost run holds:
-    // until it is continued or stepped forward, stopped or the program
-    // ends. Every command still acts, and the one that ends the hold is
-    // among them.
-    void hold();
 
 private:
     // Shows in the commands whether a run goes on and is paused.

@@ -1,12 +1,10 @@
 #include "window/runstate.h"
 
-#include "window/runclock.h"
-
 RunState::RunState(QObject* parent) : QObject(parent) {}
 
-void RunState::start(const WaveParameters& waves)
+void RunState::start(const WaveParameters& waves, Runs::Time now)
 {
-    runs_.start(waves, RunClock::now());
+    runs_.start(waves, now);
     emit runStarted();
     emit runsChanged();
 }
@@ -42,6 +40,8 @@ void RunState::pauseOrContinue()
 void RunState::stepForward()
 {
     runs_.stepForward();
+    // A held run goes on for its steps.
+    emit interrupted();
 }
 
 void RunState::setPace(double pace)

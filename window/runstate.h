@@ -15,12 +15,12 @@ class RunState : public QObject {
 public:
     explicit RunState(QObject* parent);
 
-    // The rules, for the run loop that asks what is to be done.
+    // The rules, for the runs' turns, which ask what is to be done.
     Runs& runs() { return runs_; }
     const Runs& runs() const { return runs_; }
 
-    // RUN: a run of waves starts now, inside any run going on.
-    void start(const WaveParameters& waves);
+    // RUN: a run of waves starts at now, inside any run going on.
+    void start(const WaveParameters& waves, Runs::Time now);
     // The innermost run ended; what its sound is to do.
     SoundCue finish();
     // STOP: the innermost run ends before its next step.
@@ -32,7 +32,7 @@ public:
     // From the next step of a run in progress on.
     void setPace(double pace);
     void chooseSound(bool on);
-    // The program ends: every run returns at once.
+    // The program ends: every run ends at once.
     void quit();
 
     const WaveParameters& waves() const { return runs_.waves(); }
@@ -46,8 +46,9 @@ signals:
     // Whether a run goes on, and whether the innermost is paused, may have
     // changed.
     void runsChanged();
-    // A run waiting for its next step is to ask again at once: it was
-    // stopped or paused, the pace changed, or the program ends.
+    // A run waiting for its next step, or held, is to ask again at once: it
+    // was stopped, paused, continued or stepped forward, the pace changed,
+    // or the program ends.
     void interrupted();
 
 private:

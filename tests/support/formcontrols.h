@@ -4,6 +4,7 @@
 // controls and menu items, acting during a run, and reading a time panel.
 #include "display/colours.h"
 #include "display/plotpanel.h"
+#include "support/runwaiting.h"
 #include "window/form1.h"
 
 #include <QAction>
@@ -13,8 +14,8 @@
 #include <cstdlib>
 #include <functional>
 
-// Runs action after about n yields of the running animation: single-shot
-// timers fire inside the run's processing of pending events.
+// Runs action after about n turns of the event loop, where a running
+// animation takes one step a turn.
 inline void afterSteps(int n, std::function<void()> action)
 {
     if (n <= 1) {
