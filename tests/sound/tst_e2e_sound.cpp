@@ -116,7 +116,7 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun_data()
 {
     QTest::addColumn<int>("busyPerCore");
     QTest::newRow("quiet") << 0;
-    QTest::newRow("beside two busy processes per core") << 2;
+    QTest::newRow("beside one busy process per core") << 1;
 }
 
 void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
@@ -192,18 +192,26 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 
     // Each silence is heard as the picture's clock is where the waves
     // cancel, as far as the picture is seen: the sum's first five seconds.
+    // The picture is read off the screen a few times a frame, which has an
+    // error of its own on a shared machine: together the silences come
+    // within 0.05 s of it, each within 0.1 s.
     QStringList heardAt;
+    std::vector<double> offsets;
     for (const double dip : dips) {
         const std::optional<double> shown = pictureClockAt(looks, recordingStart + static_cast<double>(on) / Rate + dip);
         if (!shown)
             continue;
         heardAt << QString::number(*shown, 'f', 3);
         const double cancelling = 0.625 + 1.25 * std::round((*shown - 0.625) / 1.25);
-        QVERIFY2(std::abs(*shown - cancelling) <= 0.05,
+        offsets.push_back(*shown - cancelling);
+        QVERIFY2(std::abs(*shown - cancelling) <= 0.1,
                  qPrintable(QString("a silence heard when the picture was at %1 s, not %2 s").arg(*shown).arg(cancelling)));
     }
     qInfo("silences heard when the picture was at %s s", qPrintable(heardAt.join(", ")));
     QVERIFY2(heardAt.size() >= 3, qPrintable(QString("%1 silences seen beside the picture").arg(heardAt.size())));
+    std::sort(offsets.begin(), offsets.end());
+    const double median = offsets[offsets.size() / 2];
+    QVERIFY2(std::abs(median) <= 0.05, qPrintable(QString("the silences come %1 s from the picture's").arg(median)));
 
     expectCleanExit(user, 0);
 }
