@@ -73,6 +73,25 @@ std::optional<double> pictureClockAt(const std::vector<Look>& looks, double at)
     return clock;
 }
 
+// Where the output ran dry: the server then plays exact zeros for a few
+// milliseconds, which no silence of the beats is (at its quietest the
+// carrier still swings). Start and end in seconds.
+std::vector<std::pair<double, double>> dryStretches(std::span<const std::int16_t> samples)
+{
+    std::vector<std::pair<double, double>> dry;
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i <= samples.size(); ++i) {
+        if (i < samples.size() && samples[i] == 0) {
+            ++zeros;
+            continue;
+        }
+        if (zeros >= Rate / 500)
+            dry.emplace_back(double(i - zeros) / Rate, double(i) / Rate);
+        zeros = 0;
+    }
+    return dry;
+}
+
 } // namespace
 
 class TestSoundEndToEnd : public QObject {
@@ -169,7 +188,19 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 
     // Beats at 2.6 - 1.8 = 0.8 a second: the waves cancel 0.625 s into the
     // run and every 1.25 s after.
-    const std::vector<double> dips = envelopeDips(heard, Rate);
+    // Beside busy processes the sound, fed from the window's thread, can run
+    // dry for some milliseconds: those gaps are told, and are no silence of
+    // the beats.
+    const std::vector<std::pair<double, double>> dry = dryStretches(heard);
+    std::vector<double> dips;
+    for (const double dip : envelopeDips(heard, Rate)) {
+        const bool inGap = std::any_of(dry.begin(), dry.end(), [dip](const auto& gap) {
+            return dip > gap.first - 0.02 && dip < gap.second + 0.02;
+        });
+        if (!inGap)
+            dips.push_back(dip);
+    }
+    qInfo("the sound ran dry %zu times", dry.size());
     QVERIFY(dips.size() >= 4);
     const double beats = beatFrequency(dips);
     const double pitch = zeroCrossingFrequency(heard, Rate);
