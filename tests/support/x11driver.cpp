@@ -287,16 +287,21 @@ qint64 X11Driver::waitForStillPanels(int pollMs, QImage& shot, qint64 timeoutMs,
     QElapsedTimer clock;
     clock.start();
     const QRect panels = panel(1).interior.united(panel(6).interior);
+    // A paced run on a busy machine shows as few as ten frames a second, so
+    // two equal looks may fall within one frame: still means still for more
+    // than two such frames.
+    const qint64 stillFor = std::max<qint64>(pollMs, 250);
     QImage previous;
     qint64 firstUnchanged = -1;
     while (clock.elapsed() < timeoutMs) {
         const qint64 now = clock.elapsed();
         shot = grab();
         const QImage area = shot.copy(panels);
-        if (area == previous && finished(shot))
-            return firstUnchanged;
         // The run ended before the first of the equal looks.
-        firstUnchanged = now;
+        if (firstUnchanged < 0 || area != previous)
+            firstUnchanged = now;
+        else if (finished(shot) && now - firstUnchanged >= stillFor)
+            return firstUnchanged;
         previous = area;
         QTest::qWait(pollMs);
     }
