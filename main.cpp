@@ -1,10 +1,10 @@
 #include "sim/pace.h"
-#include "window/commandlinestart.h"
-#include "window/form1.h"
-#include "window/language.h"
-#include "window/programname.h"
-#include "window/settings.h"
-#include "window/startoptions.h"
+#include "window/form/form1.h"
+#include "window/menu/settings.h"
+#include "window/start/commandlinestart.h"
+#include "window/start/language.h"
+#include "window/start/programname.h"
+#include "window/start/startoptions.h"
 
 #include <QApplication>
 

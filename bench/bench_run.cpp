@@ -10,8 +10,8 @@
 #include "display/plotpanel.h"
 #include "sim/runs.h"
 #include "sim/waves.h"
-#include "window/form1.h"
-#include "window/zoom.h"
+#include "window/form/form1.h"
+#include "window/screen/zoom.h"
 
 #include <QApplication>
 #include <QEventLoop>

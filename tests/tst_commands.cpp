@@ -4,13 +4,13 @@
 #include "display/plotpanel.h"
 #include "sim/pace.h"
 #include "sim/record.h"
-#include "window/choices.h"
-#include "window/commandlinestart.h"
-#include "window/runclock.h"
-#include "window/form1.h"
 #include "support/formcontrols.h"
-#include "window/settings.h"
-#include "window/worksheet.h"
+#include "window/form/form1.h"
+#include "window/menu/choices.h"
+#include "window/menu/settings.h"
+#include "window/run/runclock.h"
+#include "window/start/commandlinestart.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QAccessible>
 #include <QAction>

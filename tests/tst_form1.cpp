@@ -2,7 +2,7 @@
 #include "display/plotpanel.h"
 #include "sim/waves.h"
 #include "support/runwaiting.h"
-#include "window/form1.h"
+#include "window/form/form1.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "display/plotpanel.h"
 #include "sim/record.h"
 #include "sim/step.h"
-#include "window/form1.h"
-#include "window/worksheet.h"
 #include "support/formcontrols.h"
+#include "window/form/form1.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -3,10 +3,10 @@
 // a change takes effect at once.
 #include "sim/pace.h"
 #include "support/formcontrols.h"
-#include "window/choices.h"
-#include "window/form1.h"
-#include "window/language.h"
-#include "window/settings.h"
+#include "window/form/form1.h"
+#include "window/menu/choices.h"
+#include "window/menu/settings.h"
+#include "window/start/language.h"
 
 #include <QAccessible>
 #include <QApplication>

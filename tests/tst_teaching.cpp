@@ -8,10 +8,10 @@
 #include "sim/step.h"
 #include "sim/waves.h"
 #include "support/formcontrols.h"
-#include "window/choices.h"
-#include "window/form1.h"
-#include "window/settings.h"
-#include "window/worksheet.h"
+#include "window/form/form1.h"
+#include "window/menu/choices.h"
+#include "window/menu/settings.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

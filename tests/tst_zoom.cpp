@@ -5,10 +5,10 @@
 #include "display/plotpanel.h"
 #include "sim/record.h"
 #include "support/formcontrols.h"
-#include "window/form1.h"
-#include "window/settings.h"
-#include "window/worksheet.h"
-#include "window/zoom.h"
+#include "window/form/form1.h"
+#include "window/menu/settings.h"
+#include "window/screen/zoom.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

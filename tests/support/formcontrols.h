@@ -5,7 +5,7 @@
 #include "display/colours.h"
 #include "display/plotpanel.h"
 #include "support/runwaiting.h"
-#include "window/form1.h"
+#include "window/form/form1.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,9 +6,9 @@
 // its end, the event loop turning meanwhile, so every timer and command the
 // test set up acts during it.
 #include "sim/record.h"
-#include "window/form1.h"
-#include "window/runstate.h"
-#include "window/worksheet.h"
+#include "window/form/form1.h"
+#include "window/run/runstate.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "window/commandlinestart.h"
+#include "window/start/commandlinestart.h"
 
-#include "window/choices.h"
-#include "window/form1.h"
-#include "window/programname.h"
-#include "window/worksheet.h"
-#include "window/zoom.h"
+#include "window/form/form1.h"
+#include "window/menu/choices.h"
+#include "window/screen/zoom.h"
+#include "window/start/programname.h"
+#include "window/worksheet/worksheet.h"
 
 #include <QTimer>
 

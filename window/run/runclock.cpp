@@ -1,7 +1,7 @@
-#include "window/runclock.h"
+#include "window/run/runclock.h"
 
 #include "display/plotpanel.h"
-#include "window/runstate.h"
+#include "window/run/runstate.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "window/hearing.h"
+#include "window/sound/hearing.h"
 
 #include "sim/runs.h"
-#include "window/programname.h"
-#include "window/runclock.h"
-#include "window/runstate.h"
-#include "window/soundoutput.h"
+#include "window/run/runclock.h"
+#include "window/run/runstate.h"
+#include "window/sound/soundoutput.h"
+#include "window/start/programname.h"
 
 #include <QCoreApplication>
 

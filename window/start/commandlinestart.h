@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/startoptions.h"
+#include "window/start/startoptions.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "window/lessontext.h"
+#include "window/form/lessontext.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "window/worksheet.h"
+#include "window/worksheet/worksheet.h"
 
 #include "sim/record.h"
 #include "sim/sound.h"
-#include "window/commands.h"
-#include "window/filesaving.h"
-#include "window/runstate.h"
+#include "window/menu/commands.h"
+#include "window/run/runstate.h"
+#include "window/worksheet/filesaving.h"
 
 #include <QApplication>
 #include <QBuffer>

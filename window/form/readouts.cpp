@@ -1,9 +1,9 @@
-#include "window/readouts.h"
+#include "window/form/readouts.h"
 
 #include "display/plotpanel.h"
 #include "lesson/readouts.h"
-#include "window/lessontext.h"
-#include "window/runstate.h"
+#include "window/form/lessontext.h"
+#include "window/run/runstate.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

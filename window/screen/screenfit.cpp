@@ -1,4 +1,4 @@
-#include "window/screenfit.h"
+#include "window/screen/screenfit.h"
 
 #include "sim/mapping.h"
 

@@ -1,8 +1,8 @@
-#include "window/settings.h"
+#include "window/menu/settings.h"
 
 #include "sim/pace.h"
-#include "window/language.h"
-#include "window/programname.h"
+#include "window/start/language.h"
+#include "window/start/programname.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "window/startoptions.h"
+#include "window/start/startoptions.h"
 
 #include "sim/pace.h"
 #include "sim/waves.h"
 #include "sim/zoomfactor.h"
-#include "window/programname.h"
+#include "window/start/programname.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "window/choices.h"
+#include "window/menu/choices.h"
 
 #include "sim/pace.h"
-#include "window/commands.h"
-#include "window/hearing.h"
-#include "window/language.h"
-#include "window/runstate.h"
-#include "window/settings.h"
+#include "window/menu/commands.h"
+#include "window/menu/settings.h"
+#include "window/run/runstate.h"
+#include "window/sound/hearing.h"
+#include "window/start/language.h"
 
 Choices::Choices(RunState& state, Hearing& hearing, Commands& commands, QObject* parent)
     : QObject(parent), state_(state), hearing_(hearing), commands_(commands)

@@ -1,4 +1,4 @@
-#include "window/beatplayer.h"
+#include "window/sound/beatplayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
-#include "window/commands.h"
+#include "window/menu/commands.h"
 
-#include "window/lessontext.h"
+#include "window/form/lessontext.h"
 
 #include <QAction>
 #include <QActionGroup>

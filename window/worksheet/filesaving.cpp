@@ -1,4 +1,4 @@
-#include "window/filesaving.h"
+#include "window/worksheet/filesaving.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "window/soundoutput.h"
+#include "window/sound/soundoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>

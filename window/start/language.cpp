@@ -1,4 +1,4 @@
-#include "window/language.h"
+#include "window/start/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

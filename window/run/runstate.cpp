@@ -1,4 +1,4 @@
-#include "window/runstate.h"
+#include "window/run/runstate.h"
 
 RunState::RunState(QObject* parent) : QObject(parent) {}
 

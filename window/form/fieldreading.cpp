@@ -1,4 +1,4 @@
-#include "window/fieldreading.h"
+#include "window/form/fieldreading.h"
 
 #include <QLineEdit>
 #include <QToolTip>

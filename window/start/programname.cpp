@@ -1,4 +1,4 @@
-#include "window/programname.h"
+#include "window/start/programname.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "window/runpause.h"
+#include "window/run/runpause.h"
 
-#include "window/commands.h"
-#include "window/runstate.h"
+#include "window/menu/commands.h"
+#include "window/run/runstate.h"
 
 RunPause::RunPause(Commands& commands, RunState& state, QObject* parent)
     : QObject(parent), commands_(commands), state_(state)

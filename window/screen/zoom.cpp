@@ -1,8 +1,8 @@
-#include "window/zoom.h"
+#include "window/screen/zoom.h"
 
-#include "window/commands.h"
-#include "window/screenfit.h"
-#include "window/settings.h"
+#include "window/menu/commands.h"
+#include "window/menu/settings.h"
+#include "window/screen/screenfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "window/windowtexts.h"
+#include "window/form/windowtexts.h"
 
 #include "display/plotpanel.h"
 #include "lesson/readouts.h"
-#include "window/lessontext.h"
+#include "window/form/lessontext.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sim/sound.h"
-#include "window/soundoutput.h"
+#include "window/sound/soundoutput.h"
 
 #include <QObject>
 #include <QString>
