@@ -135,7 +135,7 @@ int main(int argc, char* argv[])
     options.zoom = options.zoom.value_or(choices.zoom);
     const double pace = options.pace.value_or(choices.pace);
     if (!options.saveSound.isEmpty() && pace == AsFastAsPossible) {
-        tellStandardError(QCoreApplication::translate("StartOptions", "--save-sound needs a pace (--pace): a run as fast as possible makes no sound."));
+        tellStandardError(QCoreApplication::translate("Options", "--save-sound needs a pace (--pace): a run as fast as possible makes no sound."));
         return 2;
     }
 

@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>RUN</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>Amplitude - Frequenz - Phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>Amplitude-Frequenz-Phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>Welle 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>Amplitude von Welle %1</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>Frequenz von Welle %1</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>Nullphasenwinkel von Welle %1</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>Zeiger von Welle 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>Zeiger von Welle 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>Welle 1 über der Zeit</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>Welle 2 über der Zeit</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>Summenzeiger</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>Summe über der Zeit</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>gemeinsame Periodendauer T in Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -52,7 +131,7 @@
     </message>
 </context>
 <context>
-    <name>FieldReading</name>
+    <name>Fields</name>
     <message>
         <source>Number too large</source>
         <translation>Zahl zu groß</translation>
@@ -182,6 +261,109 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Diese Hilfe zeigen; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Die Version des Programms zeigen; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Simulierte Sekunden pro Sekunde: max (so schnell der Rechner zeichnet), 1 oder realtime, oder eine Zahl von 0.01 bis 100 (0.1 ist zehnmal langsamer als Echtzeit).</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>WERT</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Wie groß das ganze Fenster gezeichnet wird: fit (so groß, wie der Bildschirm erlaubt) oder eine Zahl von 1 bis 4 (2 ist doppelt so groß wie ursprünglich).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 1, wie in ihre Felder getippt.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 2, wie in ihre Felder getippt.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>START drücken, sobald das Fenster erscheint.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Das Bild der Felder und Diagramme als PNG speichern, wenn die Animation von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Die Schritte der Animation von --run als CSV speichern, wenn sie endet; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Die Summe der Wellen in Echtzeit oder Zeitlupe hören.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Den Ton der Animation von --run in ihrem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Die Einhüllende der Summe (die Länge des Summenzeigers) hinter ihre Kurve zeichnen.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom nimmt fit oder eine Zahl von 1 bis 4, nicht '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 nimmt Amplitude, Frequenz und Nullphasenwinkel als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data hat ohne --run nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound hat ohne --run nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound schreibt den Ton ohne Animation; Bild oder Daten in einem anderen Start speichern.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture und --save-data nennen dieselbe Datei, '%1'.</translation>
+    </message>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Zwei harmonische Wellen und ihre Summe, als Zeiger und über der Zeit.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound braucht ein Tempo (--pace): eine Animation so schnell wie möglich hat keinen Ton.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>The lesson has ended. This page may be closed.</source>
@@ -259,7 +441,7 @@
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Remembered</name>
     <message>
         <source>%1 in %2; using the default</source>
         <translation>%1 in %2; der Standardwert gilt</translation>
@@ -318,188 +500,6 @@
     <message>
         <source>this browser has no Web Audio</source>
         <translation>dieser Browser hat kein Web Audio</translation>
-    </message>
-</context>
-<context>
-    <name>StartOptions</name>
-    <message>
-        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Zwei harmonische Wellen und ihre Summe, als Zeiger und über der Zeit.</translation>
-    </message>
-    <message>
-        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
-        <translation>Simulierte Sekunden pro Sekunde: max (so schnell der Rechner zeichnet), 1 oder realtime, oder eine Zahl von 0.01 bis 100 (0.1 ist zehnmal langsamer als Echtzeit).</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 1, wie in ihre Felder getippt.</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 2, wie in ihre Felder getippt.</translation>
-    </message>
-    <message>
-        <source>Press RUN once the window is shown.</source>
-        <translation>START drücken, sobald das Fenster erscheint.</translation>
-    </message>
-    <message>
-        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>Das Bild der Felder und Diagramme als PNG speichern, wenn die Animation von --run endet, oder ohne --run, sobald das Fenster erscheint; dann beenden.</translation>
-    </message>
-    <message>
-        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>Die Schritte der Animation von --run als CSV speichern, wenn sie endet; dann beenden.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Die Summe der Wellen in Echtzeit oder Zeitlupe hören.</translation>
-    </message>
-    <message>
-        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Den Ton der Animation von --run in ihrem Tempo als WAV-Datei (48 kHz, 16 Bit mono) schreiben, ohne zu warten; dann beenden.</translation>
-    </message>
-    <message>
-        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Die Einhüllende der Summe (die Länge des Summenzeigers) hinter ihre Kurve zeichnen.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Unerwartetes Argument '%1'.</translation>
-    </message>
-    <message>
-        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
-    </message>
-    <message>
-        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 nimmt Amplitude, Frequenz und Nullphasenwinkel als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of a file.</source>
-        <translation>--%1 braucht einen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>--save-data has nothing to save without --run.</source>
-        <translation>--save-data hat ohne --run nichts zu speichern.</translation>
-    </message>
-    <message>
-        <source>--save-sound has nothing to save without --run.</source>
-        <translation>--save-sound hat ohne --run nichts zu speichern.</translation>
-    </message>
-    <message>
-        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound schreibt den Ton ohne Animation; Bild oder Daten in einem anderen Start speichern.</translation>
-    </message>
-    <message>
-        <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture und --save-data nennen dieselbe Datei, '%1'.</translation>
-    </message>
-    <message>
-        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound braucht ein Tempo (--pace): eine Animation so schnell wie möglich hat keinen Ton.</translation>
-    </message>
-    <message>
-        <source>VALUE</source>
-        <translation>WERT</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>Show this help; then quit.</source>
-        <translation>Diese Hilfe zeigen; dann beenden.</translation>
-    </message>
-    <message>
-        <source>Show the program's version; then quit.</source>
-        <translation>Die Version des Programms zeigen; dann beenden.</translation>
-    </message>
-    <message>
-        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
-        <translation>Wie groß das ganze Fenster gezeichnet wird: fit (so groß, wie der Bildschirm erlaubt) oder eine Zahl von 1 bis 4 (2 ist doppelt so groß wie ursprünglich).</translation>
-    </message>
-    <message>
-        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom nimmt fit oder eine Zahl von 1 bis 4, nicht '%1'.</translation>
-    </message>
-</context>
-<context>
-    <name>WindowTexts</name>
-    <message>
-        <source>RUN</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>STOPP</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>NEU</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>ENDE</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>Amplitude - Frequenz - Phase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>Amplitude-Frequenz-Phase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>Welle 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>Welle 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>Amplitude von Welle %1</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>Frequenz von Welle %1</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>Nullphasenwinkel von Welle %1</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>Zeiger von Welle 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>Zeiger von Welle 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>Welle 1 über der Zeit</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>Welle 2 über der Zeit</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>Summenzeiger</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>Summe über der Zeit</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>gemeinsame Periodendauer T in Sekunden</translation>
     </message>
 </context>
 <context>

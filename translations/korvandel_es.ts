@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REINICIAR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitud - frecuencia - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitud-frecuencia-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>amplitud de la onda %1</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>frecuencia de la onda %1</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>fase inicial de la onda %1</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor de la onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor de la onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 en función del tiempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor resultante</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>suma en función del tiempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período común T en segundos</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -52,7 +131,7 @@
     </message>
 </context>
 <context>
-    <name>FieldReading</name>
+    <name>Fields</name>
     <message>
         <source>Number too large</source>
         <translation>Número demasiado grande</translation>
@@ -182,6 +261,109 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Mostrar esta ayuda; después salir.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Mostrar la versión del programa; después salir.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Segundos simulados por segundo: max (tan rápido como dibuje el equipo), 1 o realtime, o un número de 0.01 a 100 (0.1 es diez veces más lento que el tiempo real).</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Tamaño con que se dibuja toda la ventana: fit (tan grande como lo permita la pantalla) o un número de 1 a 4 (2 es el doble del tamaño original).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 1, como se escriben en sus campos.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 2, como se escriben en sus campos.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Pulsar INICIAR en cuanto se muestre la ventana.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Guardar la imagen de los campos y paneles como PNG cuando termine la animación de --run, o sin --run en cuanto se muestre la ventana; después salir.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Guardar los pasos de la animación de --run como CSV cuando termine; después salir.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Oír la suma de las ondas en tiempo real o cámara lenta.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Escribir el sonido de la animación de --run a su velocidad en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Dibujar la envolvente de la suma (la longitud de su fasor) detrás de su curva.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace admite max, 1, realtime o un número de 0.01 a 100, no '%1'.</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom admite fit o un número de 1 a 4, no '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 admite amplitud, frecuencia y fase inicial como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data no tiene nada que guardar sin --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound no tiene nada que guardar sin --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound escribe el sonido sin animar; guarde la imagen o los datos en otro inicio.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture y --save-data nombran el mismo archivo, '%1'.</translation>
+    </message>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Dos ondas armónicas y su suma, como fasores y en función del tiempo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound necesita una velocidad (--pace): una animación lo más rápida posible no suena.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>The lesson has ended. This page may be closed.</source>
@@ -259,7 +441,7 @@
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Remembered</name>
     <message>
         <source>%1 in %2; using the default</source>
         <translation>%1 en %2; se usa el valor por defecto</translation>
@@ -318,188 +500,6 @@
     <message>
         <source>this browser has no Web Audio</source>
         <translation>este navegador no tiene Web Audio</translation>
-    </message>
-</context>
-<context>
-    <name>StartOptions</name>
-    <message>
-        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Dos ondas armónicas y su suma, como fasores y en función del tiempo.</translation>
-    </message>
-    <message>
-        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
-        <translation>Segundos simulados por segundo: max (tan rápido como dibuje el equipo), 1 o realtime, o un número de 0.01 a 100 (0.1 es diez veces más lento que el tiempo real).</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 1, como se escriben en sus campos.</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 2, como se escriben en sus campos.</translation>
-    </message>
-    <message>
-        <source>Press RUN once the window is shown.</source>
-        <translation>Pulsar INICIAR en cuanto se muestre la ventana.</translation>
-    </message>
-    <message>
-        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>Guardar la imagen de los campos y paneles como PNG cuando termine la animación de --run, o sin --run en cuanto se muestre la ventana; después salir.</translation>
-    </message>
-    <message>
-        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>Guardar los pasos de la animación de --run como CSV cuando termine; después salir.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Oír la suma de las ondas en tiempo real o cámara lenta.</translation>
-    </message>
-    <message>
-        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Escribir el sonido de la animación de --run a su velocidad en un archivo WAV (48 kHz, 16 bits mono) sin esperar; después salir.</translation>
-    </message>
-    <message>
-        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Dibujar la envolvente de la suma (la longitud de su fasor) detrás de su curva.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argumento inesperado '%1'.</translation>
-    </message>
-    <message>
-        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace admite max, 1, realtime o un número de 0.01 a 100, no '%1'.</translation>
-    </message>
-    <message>
-        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 admite amplitud, frecuencia y fase inicial como A,F,P, cada una un número que INICIAR pueda usar, no '%2'.</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of a file.</source>
-        <translation>--%1 necesita el nombre de un archivo.</translation>
-    </message>
-    <message>
-        <source>--save-data has nothing to save without --run.</source>
-        <translation>--save-data no tiene nada que guardar sin --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound has nothing to save without --run.</source>
-        <translation>--save-sound no tiene nada que guardar sin --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound escribe el sonido sin animar; guarde la imagen o los datos en otro inicio.</translation>
-    </message>
-    <message>
-        <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture y --save-data nombran el mismo archivo, '%1'.</translation>
-    </message>
-    <message>
-        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound necesita una velocidad (--pace): una animación lo más rápida posible no suena.</translation>
-    </message>
-    <message>
-        <source>VALUE</source>
-        <translation>VALOR</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>ARCHIVO</translation>
-    </message>
-    <message>
-        <source>Show this help; then quit.</source>
-        <translation>Mostrar esta ayuda; después salir.</translation>
-    </message>
-    <message>
-        <source>Show the program's version; then quit.</source>
-        <translation>Mostrar la versión del programa; después salir.</translation>
-    </message>
-    <message>
-        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
-        <translation>Tamaño con que se dibuja toda la ventana: fit (tan grande como lo permita la pantalla) o un número de 1 a 4 (2 es el doble del tamaño original).</translation>
-    </message>
-    <message>
-        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom admite fit o un número de 1 a 4, no '%1'.</translation>
-    </message>
-</context>
-<context>
-    <name>WindowTexts</name>
-    <message>
-        <source>RUN</source>
-        <translation>INICIAR</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>PARAR</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>REINICIAR</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>SALIR</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitud - frecuencia - fase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitud-frecuencia-fase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onda 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>amplitud de la onda %1</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>frecuencia de la onda %1</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>fase inicial de la onda %1</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>fasor de la onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>fasor de la onda 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onda 1 en función del tiempo</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onda 2 en función del tiempo</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>fasor resultante</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>suma en función del tiempo</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>período común T en segundos</translation>
     </message>
 </context>
 <context>

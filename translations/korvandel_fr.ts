@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>RUN</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - fréquence - phase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-fréquence-phase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onde 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>amplitude de l'onde %1</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>fréquence de l'onde %1</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>phase à l'origine de l'onde %1</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>vecteur de Fresnel de l'onde 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onde 1 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onde 2 en fonction du temps</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>vecteur somme</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>somme en fonction du temps</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>période commune T en secondes</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -52,7 +131,7 @@
     </message>
 </context>
 <context>
-    <name>FieldReading</name>
+    <name>Fields</name>
     <message>
         <source>Number too large</source>
         <translation>Nombre trop grand</translation>
@@ -182,6 +261,109 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Afficher cette aide ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Afficher la version du programme ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Secondes simulées par seconde : max (aussi vite que la machine dessine), 1 ou realtime, ou un nombre de 0.01 à 100 (0.1 est dix fois plus lent que le temps réel).</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALEUR</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Taille à laquelle toute la fenêtre est dessinée : fit (aussi grande que l'écran le permet) ou un nombre de 1 à 4 (2 est le double de la taille d'origine).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 1, comme saisies dans ses champs.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 2, comme saisies dans ses champs.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Appuyer sur LANCER dès que la fenêtre s'affiche.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Enregistrer l'image des champs et des graphiques en PNG à la fin de l'animation de --run, ou sans --run dès que la fenêtre s'affiche ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Enregistrer les pas de l'animation de --run en CSV à sa fin ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Entendre la somme des ondes en temps réel ou au ralenti.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Écrire le son de l'animation de --run à sa vitesse dans un fichier WAV (48 kHz, 16 bits mono) sans attendre ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Tracer l'enveloppe de la somme (la longueur de son vecteur de Fresnel) derrière sa courbe.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas '%1'.</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom accepte fit ou un nombre de 1 à 4, pas '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 accepte amplitude, fréquence et phase à l'origine sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 a besoin d'un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data n'a rien à enregistrer sans --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound n'a rien à enregistrer sans --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound écrit le son sans animer ; enregistrez l'image ou les données lors d'un autre lancement.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture et --save-data désignent le même fichier, '%1'.</translation>
+    </message>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Deux ondes harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound a besoin d'une vitesse (--pace) : une animation aussi rapide que possible ne fait pas de son.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>The lesson has ended. This page may be closed.</source>
@@ -259,7 +441,7 @@
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Remembered</name>
     <message>
         <source>%1 in %2; using the default</source>
         <translation>%1 dans %2 ; la valeur par défaut est utilisée</translation>
@@ -318,188 +500,6 @@
     <message>
         <source>this browser has no Web Audio</source>
         <translation>ce navigateur n'a pas Web Audio</translation>
-    </message>
-</context>
-<context>
-    <name>StartOptions</name>
-    <message>
-        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Deux ondes harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
-    </message>
-    <message>
-        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
-        <translation>Secondes simulées par seconde : max (aussi vite que la machine dessine), 1 ou realtime, ou un nombre de 0.01 à 100 (0.1 est dix fois plus lent que le temps réel).</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 1, comme saisies dans ses champs.</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 2, comme saisies dans ses champs.</translation>
-    </message>
-    <message>
-        <source>Press RUN once the window is shown.</source>
-        <translation>Appuyer sur LANCER dès que la fenêtre s'affiche.</translation>
-    </message>
-    <message>
-        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>Enregistrer l'image des champs et des graphiques en PNG à la fin de l'animation de --run, ou sans --run dès que la fenêtre s'affiche ; puis quitter.</translation>
-    </message>
-    <message>
-        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>Enregistrer les pas de l'animation de --run en CSV à sa fin ; puis quitter.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Entendre la somme des ondes en temps réel ou au ralenti.</translation>
-    </message>
-    <message>
-        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Écrire le son de l'animation de --run à sa vitesse dans un fichier WAV (48 kHz, 16 bits mono) sans attendre ; puis quitter.</translation>
-    </message>
-    <message>
-        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Tracer l'enveloppe de la somme (la longueur de son vecteur de Fresnel) derrière sa courbe.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu '%1'.</translation>
-    </message>
-    <message>
-        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas '%1'.</translation>
-    </message>
-    <message>
-        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 accepte amplitude, fréquence et phase à l'origine sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of a file.</source>
-        <translation>--%1 a besoin d'un nom de fichier.</translation>
-    </message>
-    <message>
-        <source>--save-data has nothing to save without --run.</source>
-        <translation>--save-data n'a rien à enregistrer sans --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound has nothing to save without --run.</source>
-        <translation>--save-sound n'a rien à enregistrer sans --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound écrit le son sans animer ; enregistrez l'image ou les données lors d'un autre lancement.</translation>
-    </message>
-    <message>
-        <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture et --save-data désignent le même fichier, '%1'.</translation>
-    </message>
-    <message>
-        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound a besoin d'une vitesse (--pace) : une animation aussi rapide que possible ne fait pas de son.</translation>
-    </message>
-    <message>
-        <source>VALUE</source>
-        <translation>VALEUR</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>FICHIER</translation>
-    </message>
-    <message>
-        <source>Show this help; then quit.</source>
-        <translation>Afficher cette aide ; puis quitter.</translation>
-    </message>
-    <message>
-        <source>Show the program's version; then quit.</source>
-        <translation>Afficher la version du programme ; puis quitter.</translation>
-    </message>
-    <message>
-        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
-        <translation>Taille à laquelle toute la fenêtre est dessinée : fit (aussi grande que l'écran le permet) ou un nombre de 1 à 4 (2 est le double de la taille d'origine).</translation>
-    </message>
-    <message>
-        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom accepte fit ou un nombre de 1 à 4, pas '%1'.</translation>
-    </message>
-</context>
-<context>
-    <name>WindowTexts</name>
-    <message>
-        <source>RUN</source>
-        <translation>LANCER</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>ARRÊT</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RAZ</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>QUITTER</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitude - fréquence - phase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitude-fréquence-phase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onde 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onde 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>amplitude de l'onde %1</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>fréquence de l'onde %1</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>phase à l'origine de l'onde %1</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onde 1 en fonction du temps</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onde 2 en fonction du temps</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>vecteur somme</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>somme en fonction du temps</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>période commune T en secondes</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>RUN</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REDEFINIR</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>amplitude - frequência - fase</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>amplitude-frequência-fase</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>onda 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>amplitude da onda %1</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>frequência da onda %1</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>fase inicial da onda %1</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>fasor da onda 1</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>fasor da onda 2</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>onda 1 em função do tempo</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>onda 2 em função do tempo</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>fasor resultante</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>soma em função do tempo</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>período comum T em segundos</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -52,7 +131,7 @@
     </message>
 </context>
 <context>
-    <name>FieldReading</name>
+    <name>Fields</name>
     <message>
         <source>Number too large</source>
         <translation>Número grande demais</translation>
@@ -182,6 +261,109 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>Mostrar esta ajuda; depois sair.</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>Mostrar a versão do programa; depois sair.</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>Segundos simulados por segundo: max (tão rápido quanto a máquina desenha), 1 ou realtime, ou um número de 0.01 a 100 (0.1 é dez vezes mais lento que o tempo real).</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>Tamanho com que a janela inteira é desenhada: fit (tão grande quanto a tela permitir) ou um número de 1 a 4 (2 é o dobro do tamanho original).</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 1, como digitadas em seus campos.</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 2, como digitadas em seus campos.</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>Pressionar INICIAR assim que a janela aparecer.</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>Salvar a imagem dos campos e painéis como PNG quando a animação de --run terminar, ou sem --run assim que a janela aparecer; depois sair.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>Salvar os passos da animação de --run como CSV quando terminar; depois sair.</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>Ouvir a soma das ondas em tempo real ou câmera lenta.</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>Gravar o som da animação de --run na sua velocidade em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>Desenhar a envoltória da soma (o comprimento do seu fasor) atrás da sua curva.</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace aceita max, 1, realtime ou um número de 0.01 a 100, não '%1'.</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom aceita fit ou um número de 1 a 4, não '%1'.</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 aceita amplitude, frequência e fase inicial como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>--save-data não tem nada a salvar sem --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>--save-sound não tem nada a salvar sem --run.</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound grava o som sem animar; salve a imagem ou os dados em outra execução.</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture e --save-data indicam o mesmo arquivo, '%1'.</translation>
+    </message>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>Duas ondas harmônicas e sua soma, como fasores e em função do tempo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado '%1'.</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound precisa de uma velocidade (--pace): uma animação o mais rápida possível não tem som.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>The lesson has ended. This page may be closed.</source>
@@ -259,7 +441,7 @@
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Remembered</name>
     <message>
         <source>%1 in %2; using the default</source>
         <translation>%1 em %2; usando o padrão</translation>
@@ -318,188 +500,6 @@
     <message>
         <source>this browser has no Web Audio</source>
         <translation>este navegador não tem Web Audio</translation>
-    </message>
-</context>
-<context>
-    <name>StartOptions</name>
-    <message>
-        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Duas ondas harmônicas e sua soma, como fasores e em função do tempo.</translation>
-    </message>
-    <message>
-        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
-        <translation>Segundos simulados por segundo: max (tão rápido quanto a máquina desenha), 1 ou realtime, ou um número de 0.01 a 100 (0.1 é dez vezes mais lento que o tempo real).</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 1, como digitadas em seus campos.</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 2, como digitadas em seus campos.</translation>
-    </message>
-    <message>
-        <source>Press RUN once the window is shown.</source>
-        <translation>Pressionar INICIAR assim que a janela aparecer.</translation>
-    </message>
-    <message>
-        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>Salvar a imagem dos campos e painéis como PNG quando a animação de --run terminar, ou sem --run assim que a janela aparecer; depois sair.</translation>
-    </message>
-    <message>
-        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>Salvar os passos da animação de --run como CSV quando terminar; depois sair.</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Ouvir a soma das ondas em tempo real ou câmera lenta.</translation>
-    </message>
-    <message>
-        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>Gravar o som da animação de --run na sua velocidade em um arquivo WAV (48 kHz, 16 bits mono) sem esperar; depois sair.</translation>
-    </message>
-    <message>
-        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>Desenhar a envoltória da soma (o comprimento do seu fasor) atrás da sua curva.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argumento inesperado '%1'.</translation>
-    </message>
-    <message>
-        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace aceita max, 1, realtime ou um número de 0.01 a 100, não '%1'.</translation>
-    </message>
-    <message>
-        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 aceita amplitude, frequência e fase inicial como A,F,P, cada uma um número que INICIAR possa usar, não '%2'.</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of a file.</source>
-        <translation>--%1 precisa do nome de um arquivo.</translation>
-    </message>
-    <message>
-        <source>--save-data has nothing to save without --run.</source>
-        <translation>--save-data não tem nada a salvar sem --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound has nothing to save without --run.</source>
-        <translation>--save-sound não tem nada a salvar sem --run.</translation>
-    </message>
-    <message>
-        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound grava o som sem animar; salve a imagem ou os dados em outra execução.</translation>
-    </message>
-    <message>
-        <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture e --save-data indicam o mesmo arquivo, '%1'.</translation>
-    </message>
-    <message>
-        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound precisa de uma velocidade (--pace): uma animação o mais rápida possível não tem som.</translation>
-    </message>
-    <message>
-        <source>VALUE</source>
-        <translation>VALOR</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>ARQUIVO</translation>
-    </message>
-    <message>
-        <source>Show this help; then quit.</source>
-        <translation>Mostrar esta ajuda; depois sair.</translation>
-    </message>
-    <message>
-        <source>Show the program's version; then quit.</source>
-        <translation>Mostrar a versão do programa; depois sair.</translation>
-    </message>
-    <message>
-        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
-        <translation>Tamanho com que a janela inteira é desenhada: fit (tão grande quanto a tela permitir) ou um número de 1 a 4 (2 é o dobro do tamanho original).</translation>
-    </message>
-    <message>
-        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom aceita fit ou um número de 1 a 4, não '%1'.</translation>
-    </message>
-</context>
-<context>
-    <name>WindowTexts</name>
-    <message>
-        <source>RUN</source>
-        <translation>INICIAR</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>PARAR</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>REDEFINIR</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>SAIR</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>amplitude - frequência - fase</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>amplitude-frequência-fase</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>onda 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>amplitude da onda %1</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>frequência da onda %1</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>fase inicial da onda %1</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>fasor da onda 1</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>fasor da onda 2</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>onda 1 em função do tempo</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>onda 2 em função do tempo</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>fasor resultante</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>soma em função do tempo</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>período comum T em segundos</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>amplitude - frequency - phase</source>
+        <translation>振幅 - 频率 - 初相</translation>
+    </message>
+    <message>
+        <source>amplitude-frequency-phase</source>
+        <translation>振幅-频率-初相</translation>
+    </message>
+    <message>
+        <source>wave 1</source>
+        <translation>振动 1</translation>
+    </message>
+    <message>
+        <source>wave 2</source>
+        <translation>振动 2</translation>
+    </message>
+    <message>
+        <source>wave %1 amplitude</source>
+        <translation>振动 %1 的振幅</translation>
+    </message>
+    <message>
+        <source>wave %1 frequency</source>
+        <translation>振动 %1 的频率</translation>
+    </message>
+    <message>
+        <source>wave %1 phase</source>
+        <translation>振动 %1 的初相</translation>
+    </message>
+    <message>
+        <source>wave 1 phasor</source>
+        <translation>振动 1 的旋转矢量</translation>
+    </message>
+    <message>
+        <source>wave 2 phasor</source>
+        <translation>振动 2 的旋转矢量</translation>
+    </message>
+    <message>
+        <source>wave 1 against time</source>
+        <translation>振动 1 随时间变化</translation>
+    </message>
+    <message>
+        <source>wave 2 against time</source>
+        <translation>振动 2 随时间变化</translation>
+    </message>
+    <message>
+        <source>sum phasor</source>
+        <translation>合矢量</translation>
+    </message>
+    <message>
+        <source>sum against time</source>
+        <translation>合振动随时间变化</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>common period T in seconds</source>
+        <translation>公共周期 T（秒）</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Beats</source>
@@ -52,7 +131,7 @@
     </message>
 </context>
 <context>
-    <name>FieldReading</name>
+    <name>Fields</name>
     <message>
         <source>Number too large</source>
         <translation>数值太大</translation>
@@ -182,6 +261,109 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Show this help; then quit.</source>
+        <translation>显示本帮助，然后退出。</translation>
+    </message>
+    <message>
+        <source>Show the program's version; then quit.</source>
+        <translation>显示程序的版本，然后退出。</translation>
+    </message>
+    <message>
+        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
+        <translation>每秒模拟的秒数：max（按机器绘制的最快速度）、1 或 realtime，或 0.01 到 100 之间的数（0.1 比实时慢十倍）。</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
+        <translation>整个窗口绘制的大小：fit（在屏幕允许的范围内尽量大）或 1 到 4 之间的数（2 为原始大小的两倍）。</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
+        <translation>振动 1 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
+    </message>
+    <message>
+        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
+        <translation>振动 2 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
+    </message>
+    <message>
+        <source>Press RUN once the window is shown.</source>
+        <translation>窗口显示后立即按下运行。</translation>
+    </message>
+    <message>
+        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
+        <translation>在 --run 的运行结束时（没有 --run 时在窗口显示后）将输入框和图表保存为 PNG 图片，然后退出。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
+        <translation>在 --run 的运行结束时将各步保存为 CSV，然后退出。</translation>
+    </message>
+    <message>
+        <source>Hear the sum of the waves during paced runs.</source>
+        <translation>实时或慢动作运行时聆听合振动。</translation>
+    </message>
+    <message>
+        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
+        <translation>不等待运行，直接将 --run 按其速度运行的声音写入 WAV 文件（48 kHz，16 位单声道），然后退出。</translation>
+    </message>
+    <message>
+        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
+        <translation>在合振动曲线后面画出其包络线（合振幅，即合矢量的长度）。</translation>
+    </message>
+    <message>
+        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
+        <translation>--pace 接受 max、1、realtime 或 0.01 到 100 之间的数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
+        <translation>--zoom 接受 fit 或 1 到 4 之间的数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
+        <translation>%1 接受 A,F,P 形式的振幅、频率和初相，每项都须是运行可用的数，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a file.</source>
+        <translation>--%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--save-data has nothing to save without --run.</source>
+        <translation>没有 --run 时 --save-data 无可保存。</translation>
+    </message>
+    <message>
+        <source>--save-sound has nothing to save without --run.</source>
+        <translation>没有 --run 时 --save-sound 无可保存。</translation>
+    </message>
+    <message>
+        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
+        <translation>--save-sound 不运行就写出声音；请在另一次启动时保存图片或数据。</translation>
+    </message>
+    <message>
+        <source>--save-picture and --save-data name the same file, '%1'.</source>
+        <translation>--save-picture 和 --save-data 指向同一个文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
+        <translation>两个简谐振动及其合振动，以旋转矢量和随时间变化的曲线显示。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
+        <translation>--save-sound 需要速度（--pace）：尽可能快的运行没有声音。</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>The lesson has ended. This page may be closed.</source>
@@ -259,7 +441,7 @@
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Remembered</name>
     <message>
         <source>%1 in %2; using the default</source>
         <translation>%2 中%1；使用默认值</translation>
@@ -318,188 +500,6 @@
     <message>
         <source>this browser has no Web Audio</source>
         <translation>此浏览器不支持 Web Audio</translation>
-    </message>
-</context>
-<context>
-    <name>StartOptions</name>
-    <message>
-        <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>两个简谐振动及其合振动，以旋转矢量和随时间变化的曲线显示。</translation>
-    </message>
-    <message>
-        <source>Simulated seconds per second: max (as fast as the machine draws), 1 or realtime, or a number from 0.01 to 100 (0.1 is ten times slower than real time).</source>
-        <translation>每秒模拟的秒数：max（按机器绘制的最快速度）、1 或 realtime，或 0.01 到 100 之间的数（0.1 比实时慢十倍）。</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>振动 1 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
-    </message>
-    <message>
-        <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>振动 2 的振幅、频率（Hz）和初相（rad），与在输入框中键入的一样。</translation>
-    </message>
-    <message>
-        <source>Press RUN once the window is shown.</source>
-        <translation>窗口显示后立即按下运行。</translation>
-    </message>
-    <message>
-        <source>Save the picture of the fields and panels as PNG when the run of --run ends, or once the window is shown without --run; then quit.</source>
-        <translation>在 --run 的运行结束时（没有 --run 时在窗口显示后）将输入框和图表保存为 PNG 图片，然后退出。</translation>
-    </message>
-    <message>
-        <source>Save the steps of the run of --run as CSV when it ends; then quit.</source>
-        <translation>在 --run 的运行结束时将各步保存为 CSV，然后退出。</translation>
-    </message>
-    <message>
-        <source>Hear the sum of the waves during paced runs.</source>
-        <translation>实时或慢动作运行时聆听合振动。</translation>
-    </message>
-    <message>
-        <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
-        <translation>不等待运行，直接将 --run 按其速度运行的声音写入 WAV 文件（48 kHz，16 位单声道），然后退出。</translation>
-    </message>
-    <message>
-        <source>Draw the envelope of the sum (the length of its phasor) behind its trace.</source>
-        <translation>在合振动曲线后面画出其包络线（合振幅，即合矢量的长度）。</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>意外的参数“%1”。</translation>
-    </message>
-    <message>
-        <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace 接受 max、1、realtime 或 0.01 到 100 之间的数，而不是“%1”。</translation>
-    </message>
-    <message>
-        <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 接受 A,F,P 形式的振幅、频率和初相，每项都须是运行可用的数，而不是“%2”。</translation>
-    </message>
-    <message>
-        <source>--%1 needs the name of a file.</source>
-        <translation>--%1 需要一个文件名。</translation>
-    </message>
-    <message>
-        <source>--save-data has nothing to save without --run.</source>
-        <translation>没有 --run 时 --save-data 无可保存。</translation>
-    </message>
-    <message>
-        <source>--save-sound has nothing to save without --run.</source>
-        <translation>没有 --run 时 --save-sound 无可保存。</translation>
-    </message>
-    <message>
-        <source>--save-sound writes the sound without running; save the picture or the data in another start.</source>
-        <translation>--save-sound 不运行就写出声音；请在另一次启动时保存图片或数据。</translation>
-    </message>
-    <message>
-        <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture 和 --save-data 指向同一个文件“%1”。</translation>
-    </message>
-    <message>
-        <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
-        <translation>--save-sound 需要速度（--pace）：尽可能快的运行没有声音。</translation>
-    </message>
-    <message>
-        <source>VALUE</source>
-        <translation>值</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Show this help; then quit.</source>
-        <translation>显示本帮助，然后退出。</translation>
-    </message>
-    <message>
-        <source>Show the program's version; then quit.</source>
-        <translation>显示程序的版本，然后退出。</translation>
-    </message>
-    <message>
-        <source>How large the whole window is drawn: fit (as large as the screen allows) or a number from 1 to 4 (2 is twice the design's size).</source>
-        <translation>整个窗口绘制的大小：fit（在屏幕允许的范围内尽量大）或 1 到 4 之间的数（2 为原始大小的两倍）。</translation>
-    </message>
-    <message>
-        <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom 接受 fit 或 1 到 4 之间的数，而不是“%1”。</translation>
-    </message>
-</context>
-<context>
-    <name>WindowTexts</name>
-    <message>
-        <source>RUN</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>STOP</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>QUIT</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>amplitude - frequency - phase</source>
-        <translation>振幅 - 频率 - 初相</translation>
-    </message>
-    <message>
-        <source>amplitude-frequency-phase</source>
-        <translation>振幅-频率-初相</translation>
-    </message>
-    <message>
-        <source>wave 1</source>
-        <translation>振动 1</translation>
-    </message>
-    <message>
-        <source>wave 2</source>
-        <translation>振动 2</translation>
-    </message>
-    <message>
-        <source>wave %1 amplitude</source>
-        <translation>振动 %1 的振幅</translation>
-    </message>
-    <message>
-        <source>wave %1 frequency</source>
-        <translation>振动 %1 的频率</translation>
-    </message>
-    <message>
-        <source>wave %1 phase</source>
-        <translation>振动 %1 的初相</translation>
-    </message>
-    <message>
-        <source>wave 1 phasor</source>
-        <translation>振动 1 的旋转矢量</translation>
-    </message>
-    <message>
-        <source>wave 2 phasor</source>
-        <translation>振动 2 的旋转矢量</translation>
-    </message>
-    <message>
-        <source>wave 1 against time</source>
-        <translation>振动 1 随时间变化</translation>
-    </message>
-    <message>
-        <source>wave 2 against time</source>
-        <translation>振动 2 随时间变化</translation>
-    </message>
-    <message>
-        <source>sum phasor</source>
-        <translation>合矢量</translation>
-    </message>
-    <message>
-        <source>sum against time</source>
-        <translation>合振动随时间变化</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>common period T in seconds</source>
-        <translation>公共周期 T（秒）</translation>
     </message>
 </context>
 <context>

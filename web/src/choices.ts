@@ -33,7 +33,7 @@ export class Choices {
     if (pace !== null) {
       const parsed = core.readPace(pace);
       if (parsed.ok) this.pace = parsed.pace;
-      else this.problem = () => arg(tr('Settings', '%1 in %2; using the default'), arg(tr('Settings', "the remembered pace '%1' makes no sense"), pace.slice(0, 40)), tr('Page', "the browser's storage"));
+      else this.problem = () => arg(tr('Remembered', '%1 in %2; using the default'), arg(tr('Remembered', "the remembered pace '%1' makes no sense"), pace.slice(0, 40)), tr('Page', "the browser's storage"));
     }
     this.sound = read(Keys.sound) === 'true';
     this.envelope = read(Keys.envelope) === 'true';

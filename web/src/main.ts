@@ -189,30 +189,30 @@ class Form1 {
   }
 
   private applyTexts(): void {
-    this.Command1.textContent = tr('WindowTexts', 'RUN');
-    this.Command2.textContent = tr('WindowTexts', 'STOP');
-    this.Command4.textContent = tr('WindowTexts', 'RESET');
-    this.Command3.textContent = tr('WindowTexts', 'QUIT');
-    const first = tr('WindowTexts', 'amplitude - frequency - phase');
-    const second = tr('WindowTexts', 'amplitude-frequency-phase');
+    this.Command1.textContent = tr('Captions', 'RUN');
+    this.Command2.textContent = tr('Captions', 'STOP');
+    this.Command4.textContent = tr('Captions', 'RESET');
+    this.Command3.textContent = tr('Captions', 'QUIT');
+    const first = tr('Captions', 'amplitude - frequency - phase');
+    const second = tr('Captions', 'amplitude-frequency-phase');
     this.firstHeading.textContent = first;
     this.secondHeading.textContent = second;
     this.Frame1.setAttribute('aria-label', `${first} ${second}`);
-    this.Label5.textContent = tr('WindowTexts', 'wave 1');
-    this.Label6.textContent = tr('WindowTexts', 'wave 2');
-    const quantities = [tr('WindowTexts', 'wave %1 amplitude'), tr('WindowTexts', 'wave %1 frequency'), tr('WindowTexts', 'wave %1 phase')];
+    this.Label5.textContent = tr('Captions', 'wave 1');
+    this.Label6.textContent = tr('Captions', 'wave 2');
+    const quantities = [tr('Captions', 'wave %1 amplitude'), tr('Captions', 'wave %1 frequency'), tr('Captions', 'wave %1 phase')];
     this.fields.forEach((field, i) => field.setAttribute('aria-label', arg(quantities[i % 3], String(Math.floor(i / 3) + 1))));
     const names = [
-      tr('WindowTexts', 'wave 1 phasor'), tr('WindowTexts', 'wave 2 phasor'), tr('WindowTexts', 'wave 1 against time'),
-      tr('WindowTexts', 'wave 2 against time'), tr('WindowTexts', 'sum phasor'), tr('WindowTexts', 'sum against time'),
+      tr('Captions', 'wave 1 phasor'), tr('Captions', 'wave 2 phasor'), tr('Captions', 'wave 1 against time'),
+      tr('Captions', 'wave 2 against time'), tr('Captions', 'sum phasor'), tr('Captions', 'sum against time'),
     ];
     this.panels.forEach((panel, i) => panel.element.setAttribute('aria-label', names[i]));
-    for (const label of this.secondLabels) label.textContent = tr('WindowTexts', '1 s');
+    for (const label of this.secondLabels) label.textContent = tr('Captions', '1 s');
     this.Label7.textContent = 'T =';
-    this.Label8.setAttribute('aria-label', tr('WindowTexts', 'common period T in seconds'));
+    this.Label8.setAttribute('aria-label', tr('Captions', 'common period T in seconds'));
     this.showPeriod();
     this.showProblems();
-    if (!this.refusal.hidden) this.refusal.textContent = tr('FieldReading', 'Number too large');
+    if (!this.refusal.hidden) this.refusal.textContent = tr('Fields', 'Number too large');
     if (this.ended) this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
     this.placeHeadings();
   }
@@ -311,7 +311,7 @@ class Form1 {
     field.select();
     const frame = this.Frame2.getBoundingClientRect();
     const box = field.getBoundingClientRect();
-    this.refusal.textContent = tr('FieldReading', 'Number too large');
+    this.refusal.textContent = tr('Fields', 'Number too large');
     this.refusal.style.left = `${box.left - frame.left}px`;
     this.refusal.style.top = `${box.bottom - frame.top}px`;
     this.refusal.hidden = false;

@@ -32,7 +32,7 @@ export function readQuery(core: Core, search: string): StartChoices {
         for (let i = 0; i < read.texts.size(); ++i) texts.push(read.texts.get(i));
         choices.waves[key === 'wave1' ? 0 : 1] = texts;
       } else {
-        choices.problems.push(() => arg(tr('StartOptions', "%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'."), key, shown(value)));
+        choices.problems.push(() => arg(tr('Options', "%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'."), key, shown(value)));
       }
       read.texts.delete();
     } else if (key === 'pace') {
@@ -49,7 +49,7 @@ export function readQuery(core: Core, search: string): StartChoices {
       if (code) choices.language = code;
       else choices.problems.push(() => arg(tr('Page', "lang: '%1' is not one of the page's languages."), shown(value)));
     } else {
-      choices.problems.push(() => arg(tr('StartOptions', "Unexpected argument '%1'."), shown(key)));
+      choices.problems.push(() => arg(tr('Options', "Unexpected argument '%1'."), shown(key)));
     }
   }
   return choices;

@@ -56,7 +56,7 @@ export function rememberedChoice(): string {
 export function rememberedProblem(): string {
   const value = stored();
   if (value === '' || rememberedChoice() === value) return '';
-  return arg(tr('Settings', '%1 in %2; using the default'), arg(tr('Settings', "the remembered language '%1' is not one of the program's"), value.slice(0, 40)), tr('Page', "the browser's storage"));
+  return arg(tr('Remembered', '%1 in %2; using the default'), arg(tr('Remembered', "the remembered language '%1' is not one of the program's"), value.slice(0, 40)), tr('Page', "the browser's storage"));
 }
 
 export function remember(choice: string): void {

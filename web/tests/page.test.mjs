@@ -29,7 +29,7 @@ test('the URL\'s query prepares a lesson; a bad value is ignored with one line s
   await page.waitForFunction(() => document.body.dataset.running === 'false', null, { timeout: 20000 });
   assert.deepEqual(await page.$$eval('input', (f) => f.map((e) => e.value)), ['5', '2.0', '0', '5', '2.2', '0']);
   assert.equal(await page.textContent('#Label8'), '5.00');
-  assert.equal(await page.textContent('#Command1'), translated('de', 'WindowTexts', 'RUN'));
+  assert.equal(await page.textContent('#Command1'), translated('de', 'Captions', 'RUN'));
   assert.equal(await page.isVisible('#message'), false);
   // The envelope is drawn in blue behind the sum.
   const blue = await page.evaluate(() => {
@@ -132,11 +132,11 @@ test('each language\'s captions fit their controls; the browser\'s language come
 
 test('a chosen language is remembered over the browser\'s', async () => {
   const { page, close } = await openPage({ locale: 'fr-FR' });
-  assert.equal(await page.textContent('#Command3'), translated('fr', 'WindowTexts', 'QUIT'));
+  assert.equal(await page.textContent('#Command3'), translated('fr', 'Captions', 'QUIT'));
   await page.mouse.click(785, 300, { button: 'right' });
   await page.click(`[role=menuitem][data-text="${translated('fr', 'Menu', 'Language')}"]`);
   await page.click('[role=menuitemradio][data-text="Deutsch"]');
-  const german = translated('de', 'WindowTexts', 'QUIT');
+  const german = translated('de', 'Captions', 'QUIT');
   assert.notEqual(german, 'QUIT');
   assert.equal(await page.textContent('#Command3'), german);
   await page.reload();

@@ -1,5 +1,6 @@
 #include "window/form/fieldreading.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -19,6 +20,7 @@ std::optional<WaveParameters> FieldReading::read(const WaveParameters& base) con
     QLineEdit* field = fields_[static_cast<std::size_t>(*refused)];
     field->setFocus();
     field->selectAll();
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tr("Number too large"), field);
+    // Both faces say the refusal, under the lesson's context Fields.
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QCoreApplication::translate("Fields", "Number too large"), field);
     return std::nullopt;
 }

@@ -19,13 +19,13 @@ std::unique_ptr<QSettings> store()
 
 void complain(const QSettings& settings, const QString& what)
 {
-    tellStandardError(QCoreApplication::translate("Settings", "%1 in %2; using the default").arg(what, settings.fileName()));
+    tellStandardError(QCoreApplication::translate("Remembered", "%1 in %2; using the default").arg(what, settings.fileName()));
 }
 
 double paceIn(const QSettings& settings)
 {
     if (settings.status() != QSettings::NoError) {
-        complain(settings, QCoreApplication::translate("Settings", "cannot read the settings"));
+        complain(settings, QCoreApplication::translate("Remembered", "cannot read the settings"));
         return AsFastAsPossible;
     }
     const QVariant value = settings.value("pace");
@@ -33,7 +33,7 @@ double paceIn(const QSettings& settings)
         return AsFastAsPossible;
     const auto pace = parsePace(value.toString().toStdString());
     if (!pace) {
-        complain(settings, QCoreApplication::translate("Settings", "the remembered pace '%1' makes no sense").arg(value.toString().left(40)));
+        complain(settings, QCoreApplication::translate("Remembered", "the remembered pace '%1' makes no sense").arg(value.toString().left(40)));
         return AsFastAsPossible;
     }
     return *pace;
@@ -57,7 +57,7 @@ QString languageIn(const QSettings& settings)
     for (const OfferedLanguage& language : offeredLanguages())
         if (value == language.code)
             return value;
-    complain(settings, QCoreApplication::translate("Settings", "the remembered language '%1' is not one of the program's").arg(value.left(40)));
+    complain(settings, QCoreApplication::translate("Remembered", "the remembered language '%1' is not one of the program's").arg(value.left(40)));
     return {};
 }
 
@@ -68,7 +68,7 @@ ZoomChoice zoomIn(const QSettings& settings)
         return {};
     const auto zoom = parseZoom(value.toString().toStdString());
     if (!zoom) {
-        complain(settings, QCoreApplication::translate("Settings", "the remembered zoom '%1' makes no sense").arg(value.toString().left(40)));
+        complain(settings, QCoreApplication::translate("Remembered", "the remembered zoom '%1' makes no sense").arg(value.toString().left(40)));
         return {};
     }
     return *zoom;

@@ -14,9 +14,10 @@
 
 namespace {
 
-// The texts of the command line, translated in the context StartOptions.
+// The texts of the command line, translated in the context Options, where
+// the page finds those of its query that say the same.
 struct Text {
-    Q_DECLARE_TR_FUNCTIONS(StartOptions)
+    Q_DECLARE_TR_FUNCTIONS(Options)
 };
 
 // Qt's parser puts these around the options in --help and in its refusals.
