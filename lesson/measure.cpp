@@ -1,0 +1,253 @@
+#include "lesson/measure.h"
+
+#include "sim/envelope.h"
+#include "sim/numbers.h"
+#include "sim/readout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+
+// Marks a text for the translations' tools, which collect it under its
+// context; both faces look it up there.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace {
+
+// The sine's own turn: the curves repeat with it, whatever constant the
+// angular frequencies were made with.
+constexpr double Turn = 2 * std::numbers::pi;
+// A landmark closer than this to the cursor is the one it stands on, so the
+// next key goes on to the following one.
+constexpr double Apart = 1e-6; // s
+
+LessonText said(const char* source, std::vector<std::string> arguments = {})
+{
+    return {"Measure", source, std::move(arguments)};
+}
+
+// Where an angle going as slope t + offset next (or last) passes target,
+// modulo a turn, strictly after (before) t by more than Apart.
+std::optional<double> landmark(double slope, double offset, double target, double t, bool forward)
+{
+    if (slope == 0 || !std::isfinite(slope) || !std::isfinite(offset))
+        return std::nullopt;
+    const double rate = std::fabs(slope);
+    const double period = Turn / rate;
+    // How far the angle is past the target now, in [0, Turn); fmod is exact,
+    // so a large phase loses nothing here.
+    double past = std::fmod(slope * t + offset - target, Turn);
+    if (past < 0)
+        past += Turn;
+    // The angle still to go to the next landmark as time runs on.
+    const double ahead = slope > 0 ? Turn - past : past;
+    double away = (forward ? ahead : Turn - ahead) / rate;
+    if (away <= Apart)
+        away += period * (std::floor((Apart - away) / period) + 1);
+    const double at = forward ? t + away : t - away;
+    if (!(at >= Measure::Earliest && at <= Measure::Latest))
+        return std::nullopt;
+    return at;
+}
+
+std::optional<double> silence(const WaveParameters& p, double t, bool forward)
+{
+    const double a1 = p.Amp1;
+    const double a2 = p.Amp2;
+    const double omega1 = angularFrequency(p.Freq1);
+    const double omega2 = angularFrequency(p.Freq2);
+    if (a1 != 0 && a2 != 0 && omega1 != omega2) {
+        // |Z| = |a1 + a2 e^(i angle)| with angle as the envelope takes it: least
+        // where a2's phasor points against a1's, half a turn apart when the
+        // amplitudes have one sign and together when they differ.
+        const double target = (a1 > 0) == (a2 > 0) ? Turn / 2 : 0;
+        return landmark(omega1 - omega2, double(p.Phase1) - double(p.Phase2), target, t, forward);
+    }
+    // No beats: one tone, Im(C e^(i omega t)) with C the sum of the phasors
+    // that sound at t = 0, highest where its angle stands a quarter turn up.
+    std::complex<double> c;
+    double omega = 0;
+    if (a1 != 0) {
+        c += std::polar(1.0, double(p.Phase1)) * a1;
+        omega = omega1;
+    }
+    if (a2 != 0) {
+        c += std::polar(1.0, double(p.Phase2)) * a2;
+        omega = omega2;
+    }
+    if (std::abs(c) == 0 || !std::isfinite(std::abs(c)))
+        return std::nullopt;
+    return landmark(omega, std::arg(c), Turn / 4, t, forward);
+}
+
+double withinPanel(double t)
+{
+    if (std::isnan(t))
+        return Measure::Earliest;
+    // + 0.0 turns a -0 into 0, which reads as "0.00", not "-0.00".
+    return std::clamp(t, Measure::Earliest, Measure::Latest) + 0.0;
+}
+
+// A value shown in the reason, as typed, but never longer than a line.
+std::string shown(std::string_view text)
+{
+    constexpr std::size_t Longest = 40;
+    if (text.size() <= Longest)
+        return std::string(text);
+    // Cut at a character's start, so the line stays valid UTF-8.
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "\u2026";
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<double> silenceAfter(const WaveParameters& p, double t)
+{
+    return silence(p, t, true);
+}
+
+std::optional<double> silenceBefore(const WaveParameters& p, double t)
+{
+    return silence(p, t, false);
+}
+
+void Measure::turnOn()
+{
+    turnOnAt(Earliest, Earliest);
+}
+
+void Measure::turnOnAt(double a, double b)
+{
+    on_ = true;
+    a_ = withinPanel(a);
+    b_ = withinPanel(b);
+    active_ = Cursor::A;
+}
+
+void Measure::moveTo(double t)
+{
+    (active_ == Cursor::A ? a_ : b_) = withinPanel(t);
+}
+
+MeasureDoes Measure::key(MeasureKey key, const WaveParameters& p, bool running)
+{
+    const double was = activeTime();
+    std::optional<double> to;
+    switch (key) {
+    case MeasureKey::Left: to = was - Step; break;
+    case MeasureKey::Right: to = was + Step; break;
+    case MeasureKey::ShiftLeft: to = was - LongStep; break;
+    case MeasureKey::ShiftRight: to = was + LongStep; break;
+    case MeasureKey::PageDown: to = silenceAfter(p, was); break;
+    case MeasureKey::PageUp: to = silenceBefore(p, was); break;
+    case MeasureKey::Home: to = Earliest; break;
+    case MeasureKey::End: to = Latest; break;
+    case MeasureKey::Space:
+        active_ = active_ == Cursor::A ? Cursor::B : Cursor::A;
+        return MeasureDoes::Switched;
+    case MeasureKey::H:
+        return running ? MeasureDoes::Nothing : MeasureDoes::Play;
+    case MeasureKey::Escape:
+        if (running)
+            return MeasureDoes::StopRun;
+        turnOff();
+        return MeasureDoes::Leave;
+    }
+    if (!to)
+        return MeasureDoes::Nothing;
+    moveTo(*to);
+    return activeTime() == was ? MeasureDoes::Nothing : MeasureDoes::Moved;
+}
+
+void Measure::press(double t)
+{
+    a_ = withinPanel(t);
+    b_ = a_;
+}
+
+void Measure::drag(double t)
+{
+    b_ = withinPanel(t);
+}
+
+double Measure::timeAtX(double X)
+{
+    return withinPanel(X / XPerSecond);
+}
+
+bool Measure::together() const
+{
+    return readoutNumber(b_ - a_) == "0.00";
+}
+
+std::vector<LessonText> Measure::line(const WaveParameters& p) const
+{
+    const double dt = b_ - a_;
+    std::vector<LessonText> parts {
+        said(QT_TRANSLATE_NOOP("Measure", "A = %1 s"), {readoutNumber(a_)}),
+        said(QT_TRANSLATE_NOOP("Measure", "B = %1 s"), {readoutNumber(b_)}),
+        said(QT_TRANSLATE_NOOP("Measure", "Δt = %1 s"), {readoutNumber(dt)}),
+    };
+    // B may stand before A; the frequency is of the span's size.
+    if (together())
+        parts.push_back(said(QT_TRANSLATE_NOOP("Measure", "1/Δt = —")));
+    else
+        parts.push_back(said(QT_TRANSLATE_NOOP("Measure", "1/Δt = %1 Hz"), {readoutNumber(1 / std::fabs(dt))}));
+    // What the measurement is checked against.
+    if (p.Freq1 != p.Freq2)
+        parts.push_back(said(QT_TRANSLATE_NOOP("Measure", "|f₁ − f₂| = %1 Hz"), {readoutNumber(beatFrequency(p))}));
+    return parts;
+}
+
+Measure::Span Measure::heard() const
+{
+    if (together())
+        return {Earliest, Latest};
+    return {std::min(a_, b_), std::max(a_, b_)};
+}
+
+GraphTone Measure::hearing(const WaveParameters& p, int rate) const
+{
+    const Span span = heard();
+    return GraphTone::span(p, span.from, span.to, rate);
+}
+
+GraphTone Measure::tick(const WaveParameters& p, int rate) const
+{
+    return GraphTone::tick(p, activeTime(), rate);
+}
+
+MeasureAtRead readMeasureAt(std::string_view name, std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        return {std::nullopt, said(QT_TRANSLATE_NOOP("Measure", "%1 takes the times of A and B in seconds as A,B, not '%2'."),
+                                   {std::string(name), shown(text)})};
+    double times[2] = {};
+    const std::string_view parts[2] = {trimmed(text.substr(0, comma)), trimmed(text.substr(comma + 1))};
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<double> value = readDecimal(parts[i]);
+        if (!value)
+            return {std::nullopt, said(QT_TRANSLATE_NOOP("Measure", "%1: '%2' is not a number of seconds."),
+                                       {std::string(name), shown(parts[i])})};
+        if (!(*value >= Measure::Earliest && *value <= Measure::Latest))
+            return {std::nullopt, said(QT_TRANSLATE_NOOP("Measure", "%1 takes times from 0 to 5 s, the panel's width, not %2 s."),
+                                       {std::string(name), shown(parts[i])})};
+        times[i] = *value + 0.0;
+    }
+    return {MeasureAt {times[0], times[1]}, {}};
+}
