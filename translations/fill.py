@@ -90,6 +90,16 @@ T = {
 "envelope %1   beats %2 Hz": ("Einhüllende %1   Schwebungsfrequenz %2 Hz", "envolvente %1   frecuencia de pulsación %2 Hz", "enveloppe %1   fréquence des battements %2 Hz", "envoltória %1   frequência de batimento %2 Hz", "包络线 %1   拍频 %2 Hz"),
 "length %1   angle %2°": ("Länge %1   Winkel %2°", "longitud %1   ángulo %2°", "longueur %1   angle %2°", "comprimento %1   ângulo %2°", "长度 %1   角度 %2°"),
 "%1 of |a1| + |a2|": ("%1 von |a1| + |a2|", "%1 de |a1| + |a2|", "%1 de |a1| + |a2|", "%1 de |a1| + |a2|", "为 |a1| + |a2| 的 %1"),
+# Measure: its line keeps the symbols and units in every language
+"A = %1 s": ("A = %1 s", "A = %1 s", "A = %1 s", "A = %1 s", "A = %1 s"),
+"B = %1 s": ("B = %1 s", "B = %1 s", "B = %1 s", "B = %1 s", "B = %1 s"),
+"Δt = %1 s": ("Δt = %1 s", "Δt = %1 s", "Δt = %1 s", "Δt = %1 s", "Δt = %1 s"),
+"1/Δt = %1 Hz": ("1/Δt = %1 Hz", "1/Δt = %1 Hz", "1/Δt = %1 Hz", "1/Δt = %1 Hz", "1/Δt = %1 Hz"),
+"1/Δt = —": ("1/Δt = —", "1/Δt = —", "1/Δt = —", "1/Δt = —", "1/Δt = —"),
+"|f₁ − f₂| = %1 Hz": ("|f₁ − f₂| = %1 Hz", "|f₁ − f₂| = %1 Hz", "|f₁ − f₂| = %1 Hz", "|f₁ − f₂| = %1 Hz", "|f₁ − f₂| = %1 Hz"),
+"%1 takes the times of A and B in seconds as A,B, not '%2'.": ("%1 nimmt die Zeitpunkte von A und B in Sekunden als A,B, nicht '%2'.", "%1 admite los instantes de A y B en segundos como A,B, no '%2'.", "%1 prend les instants de A et B en secondes sous la forme A,B, pas « %2 ».", "%1 aceita os instantes de A e B em segundos como A,B, não '%2'.", "%1 接受以秒为单位的 A 和 B 的时刻，格式为 A,B，而不是“%2”。"),
+"%1: '%2' is not a number of seconds.": ("%1: '%2' ist keine Zeitangabe in Sekunden.", "%1: '%2' no es un número de segundos.", "%1 : « %2 » n'est pas un nombre de secondes.", "%1: '%2' não é um número de segundos.", "%1：“%2”不是以秒为单位的数。"),
+"%1 takes times from 0 to 5 s, the panel's width, not %2 s.": ("%1 nimmt Zeitpunkte von 0 bis 5 s, die Breite des Diagramms, nicht %2 s.", "%1 admite instantes de 0 a 5 s, el ancho del panel, no %2 s.", "%1 prend des instants de 0 à 5 s, la largeur du graphique, pas %2 s.", "%1 aceita instantes de 0 a 5 s, a largura do painel, não %2 s.", "%1 接受 0 到 5 s 之间的时刻（即图表的宽度），而不是 %2 s。"),
 # Settings
 "%1 in %2; using the default": ("%1 in %2; der Standardwert gilt", "%1 en %2; se usa el valor por defecto", "%1 dans %2 ; la valeur par défaut est utilisée", "%1 em %2; usando o padrão", "%2 中%1；使用默认值"),
 "cannot read the settings": ("die Einstellungen sind nicht lesbar", "no se pueden leer los ajustes", "impossible de lire les réglages", "não é possível ler as configurações", "无法读取设置"),

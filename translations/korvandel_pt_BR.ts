@@ -138,6 +138,45 @@
     </message>
 </context>
 <context>
+    <name>Measure</name>
+    <message>
+        <source>A = %1 s</source>
+        <translation>A = %1 s</translation>
+    </message>
+    <message>
+        <source>B = %1 s</source>
+        <translation>B = %1 s</translation>
+    </message>
+    <message>
+        <source>Δt = %1 s</source>
+        <translation>Δt = %1 s</translation>
+    </message>
+    <message>
+        <source>1/Δt = —</source>
+        <translation>1/Δt = —</translation>
+    </message>
+    <message>
+        <source>1/Δt = %1 Hz</source>
+        <translation>1/Δt = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 takes the times of A and B in seconds as A,B, not '%2'.</source>
+        <translation>%1 aceita os instantes de A e B em segundos como A,B, não '%2'.</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number of seconds.</source>
+        <translation>%1: '%2' não é um número de segundos.</translation>
+    </message>
+    <message>
+        <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
+        <translation>%1 aceita instantes de 0 a 5 s, a largura do painel, não %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Continue</source>

@@ -138,6 +138,45 @@
     </message>
 </context>
 <context>
+    <name>Measure</name>
+    <message>
+        <source>A = %1 s</source>
+        <translation>A = %1 s</translation>
+    </message>
+    <message>
+        <source>B = %1 s</source>
+        <translation>B = %1 s</translation>
+    </message>
+    <message>
+        <source>Δt = %1 s</source>
+        <translation>Δt = %1 s</translation>
+    </message>
+    <message>
+        <source>1/Δt = —</source>
+        <translation>1/Δt = —</translation>
+    </message>
+    <message>
+        <source>1/Δt = %1 Hz</source>
+        <translation>1/Δt = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 takes the times of A and B in seconds as A,B, not '%2'.</source>
+        <translation>%1 接受以秒为单位的 A 和 B 的时刻，格式为 A,B，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number of seconds.</source>
+        <translation>%1：“%2”不是以秒为单位的数。</translation>
+    </message>
+    <message>
+        <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
+        <translation>%1 接受 0 到 5 s 之间的时刻（即图表的宽度），而不是 %2 s。</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Continue</source>
