@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,16 @@ Outcome runWithoutDisplay(const QStringList& arguments, const QString& display)
     return runIn(environment, arguments, KORVANDEL_BINARY);
 }
 
+// Columns of a terminal: Chinese characters and fullwidth punctuation take
+// two, as a terminal draws them.
+int columns(const QString& text)
+{
+    int width = 0;
+    for (const char32_t c : text.toUcs4())
+        width += (c >= 0x3000 && c <= 0x303F) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60) ? 2 : 1;
+    return width;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -82,6 +94,8 @@ private slots:
     void versionIsTheProjects();
     void theDesktopsLanguageIsSpoken_data();
     void theDesktopsLanguageIsSpoken();
+    void helpKeepsItsColumns_data();
+    void helpKeepsItsColumns();
     void refusedOptions_data();
     void refusedOptions();
     void worksheetCommandSavesPictureAndData();
@@ -151,6 +165,39 @@ void TestCommandLine::theDesktopsLanguageIsSpoken()
     const Outcome refused = runProgram({"x"}, KORVANDEL_BINARY, language);
     QCOMPARE(refused.code, 2);
     QCOMPARE(refused.err, "korvandel: " + refusal + "\n");
+}
+
+void TestCommandLine::helpKeepsItsColumns_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "es", "fr", "pt_BR", "zh_CN"})
+        QTest::newRow(*language ? language : "none: the C locale") << QString(language);
+}
+
+void TestCommandLine::helpKeepsItsColumns()
+{
+    QFETCH(QString, language);
+    const Outcome help = runProgram({"--help"}, KORVANDEL_BINARY, language);
+    QCOMPARE(help.code, 0);
+    const QStringList lines = help.out.split('\n', Qt::SkipEmptyParts);
+    // After the usage, the description and the heading: an option's names,
+    // then its description, which goes on in the lines below it.
+    QSet<int> starts;
+    int options = 0;
+    for (const QString& line : lines.mid(3)) {
+        QVERIFY2(columns(line) <= 80, qPrintable(QString("%1 columns: %2").arg(columns(line)).arg(line)));
+        QVERIFY2(line.startsWith("  "), qPrintable(line));
+        const bool names = line.startsWith("  -");
+        if (names)
+            ++options;
+        // The names hold single blanks ("-h, -?, --help", "--pace <VALUE>");
+        // two at least end them.
+        static const QRegularExpression nonBlank("\\S");
+        const qsizetype at = line.indexOf(nonBlank, names ? line.indexOf("  ", 2) : 0);
+        starts.insert(columns(line.left(at)));
+    }
+    QCOMPARE(options, 12);
+    QVERIFY2(starts.size() == 1, qPrintable(help.out));
 }
 
 void TestCommandLine::refusedOptions_data()

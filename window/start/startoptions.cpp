@@ -3,6 +3,7 @@
 #include "sim/pace.h"
 #include "sim/waves.h"
 #include "sim/zoomfactor.h"
+#include "window/start/helptext.h"
 #include "window/start/programname.h"
 
 #include <QCommandLineParser>
@@ -60,6 +61,11 @@ struct Options {
                                            "without waiting for it; then quit."),
                                   Text::tr("FILE")};
     QCommandLineOption envelope {"envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace.")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, pace, zoom, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope};
+    }
 };
 
 EarlyExit refuse(const QString& reason)
@@ -79,10 +85,10 @@ bool sameFile(const QString& a, const QString& b)
 }
 
 // --help or --version: answered before anything else is read.
-std::optional<EarlyExit> readHelpOrVersion(const QCommandLineParser& parser, const Options& known)
+std::optional<EarlyExit> readHelpOrVersion(const QCommandLineParser& parser, const Options& known, const QString& program)
 {
     if (parser.isSet(known.help))
-        return EarlyExit {0, parser.helpText(), true};
+        return EarlyExit {0, helpText(program, parser.applicationDescription(), known.all()), true};
     if (parser.isSet(known.version))
         return EarlyExit {0, QString(ProgramName) + " " + QCoreApplication::applicationVersion() + "\n", true};
     return std::nullopt;
@@ -163,12 +169,11 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     const Options known;
     QCommandLineParser parser;
     parser.setApplicationDescription(Text::tr("Two harmonic oscillations and their sum, as phasors and against time."));
-    parser.addOptions({known.help, known.version, known.pace, known.zoom, known.wave1, known.wave2, known.run, known.savePicture,
-                       known.saveData, known.sound, known.saveSound, known.envelope});
+    parser.addOptions(known.all());
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
-    if (const auto answer = readHelpOrVersion(parser, known))
+    if (const auto answer = readHelpOrVersion(parser, known, arguments.value(0)))
         return *answer;
     if (!parser.positionalArguments().isEmpty())
         return refuse(Text::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
