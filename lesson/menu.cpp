@@ -120,7 +120,9 @@ std::vector<MenuItem> languageItems(const MenuState& state)
         item.language = std::move(code);
         return item;
     };
-    std::vector<MenuItem> items {language(said(QT_TRANSLATE_NOOP("Menu", "As the desktop")), ""), separator()};
+    MenuItem system = language(said(QT_TRANSLATE_NOOP("Menu", "As the desktop")), "");
+    system.pageText = said(QT_TRANSLATE_NOOP("Menu", "As the browser"));
+    std::vector<MenuItem> items {system, separator()};
     for (const OfferedLanguage& offered : offeredLanguages())
         items.push_back(language({nullptr, offered.ownName, {}}, offered.code));
     return items;

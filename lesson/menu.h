@@ -52,6 +52,9 @@ struct MenuItem {
     Does does = Does::Nothing;
     LessonText text;
     LessonText tooltip;
+    // What the page says instead, where a browser is not the desktop (its
+    // languages are the browser's); without a context, the page says text.
+    LessonText pageText;
     bool enabled = true;
     bool checked = false;
     // Its key as Qt's portable text reads it ("F5", "Ctrl+Shift+S"), on the

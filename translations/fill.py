@@ -69,6 +69,7 @@ T = {
 "Examples": ("Beispiele", "Ejemplos", "Exemples", "Exemplos", "示例"),
 "Language": ("Sprache", "Idioma", "Langue", "Idioma", "语言"),
 "As the desktop": ("Systemsprache", "Idioma del sistema", "Langue du système", "Idioma do sistema", "系统语言"),
+"As the browser": ("Sprache des Browsers", "Idioma del navegador", "Langue du navigateur", "Idioma do navegador", "浏览器语言"),
 "Save picture…": ("Bild speichern…", "Guardar imagen…", "Enregistrer l'image…", "Salvar imagem…", "保存图片…"),
 "Save data…": ("Daten speichern…", "Guardar datos…", "Enregistrer les données…", "Salvar dados…", "保存数据…"),
 "Quit": ("Beenden", "Salir", "Quitter", "Sair", "退出"),

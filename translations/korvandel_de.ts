@@ -298,6 +298,10 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>As the browser</source>
+        <translation>Sprache des Browsers</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -298,6 +298,10 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>As the browser</source>
+        <translation>Idioma del navegador</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

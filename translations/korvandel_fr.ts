@@ -298,6 +298,10 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>As the browser</source>
+        <translation>Langue du navigateur</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

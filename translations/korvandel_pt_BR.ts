@@ -298,6 +298,10 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>As the browser</source>
+        <translation>Idioma do navegador</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

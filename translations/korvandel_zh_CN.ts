@@ -298,6 +298,10 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>As the browser</source>
+        <translation>浏览器语言</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

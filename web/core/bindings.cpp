@@ -230,7 +230,8 @@ void flatten(const std::vector<MenuItem>& items, int level, std::vector<PageMenu
     for (const MenuItem& item : items) {
         if (item.desktopOnly)
             continue;
-        out.push_back({static_cast<int>(item.kind), static_cast<int>(item.does), level, saidOf(item.text), saidOf(item.tooltip),
+        const LessonText& text = item.pageText.context ? item.pageText : item.text;
+        out.push_back({static_cast<int>(item.kind), static_cast<int>(item.does), level, saidOf(text), saidOf(item.tooltip),
                        item.enabled, item.checked, item.pageKey, item.pace, item.example, item.language});
         flatten(item.items, level + 1, out);
     }
