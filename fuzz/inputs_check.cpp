@@ -1,7 +1,10 @@
 #include "fuzz/inputs_check.h"
 
+#include "lesson/graphtone.h"
+#include "lesson/measure.h"
 #include "sim/envelope.h"
 #include "sim/mapping.h"
+#include "sim/numbers.h"
 #include "sim/pace.h"
 #include "sim/period.h"
 #include "sim/readout.h"
@@ -60,7 +63,79 @@ void requireSegmentInside(Violations& v, const Mapping& m, double xa, double ya,
         v.require(p.x >= 0 && p.x < m.columns && p.y >= 0 && p.y < m.rows, "segment end inside the raster");
 }
 
-// The command line's texts: a pace, a zoom and a wave's "A,F,P".
+// A cursor within the time panel.
+bool withinPanel(double t)
+{
+    return t >= Measure::Earliest && t <= Measure::Latest && !std::signbit(t);
+}
+
+// --measure-at's "A,B": two times within the panel that read back as
+// themselves, or a reason that quotes a line's worth of the text.
+void checkMeasureAt(Violations& v, std::string_view text)
+{
+    const MeasureAtRead read = readMeasureAt("--measure-at", text);
+    if (read.at) {
+        v.require(withinPanel(read.at->a) && withinPanel(read.at->b), "measured times within the panel");
+        const MeasureAtRead again = readMeasureAt("--measure-at", shortestFixedText(read.at->a) + "," + shortestFixedText(read.at->b));
+        v.require(again.at && again.at->a == read.at->a && again.at->b == read.at->b, "measured times read back");
+        return;
+    }
+    v.require(read.reason.context && *read.reason.source && read.reason.arguments.size() == 2, "a refused A,B says why");
+    v.require(read.reason.arguments.size() == 2 && read.reason.arguments[1].size() <= 43, "a refused A,B is quoted in one line");
+}
+
+// Measure over the waves: the cursors stay in the panel, Page Down goes
+// later and Page Up earlier, each landing where the sum is quietest (or
+// highest, without beats), the line's numbers are numbers, and the tone
+// stays below full scale.
+void checkMeasure(Violations& v, const WaveParameters& p)
+{
+    Measure measure;
+    measure.turnOn();
+    // Where the angles are known to a millionth of a radian over 5 s.
+    const bool exact = std::fabs(p.Freq1) <= 1e4 && std::fabs(p.Freq2) <= 1e4 && std::fabs(p.Phase1) <= 1e4 && std::fabs(p.Phase2) <= 1e4;
+    const bool beats = p.Amp1 != 0 && p.Amp2 != 0 && p.Freq1 != p.Freq2;
+    const double scale = std::fabs(double(p.Amp1)) + std::fabs(double(p.Amp2));
+    const auto sumAt = [&](double t) { return positionsAt(p, angularFrequency(p.Freq1), angularFrequency(p.Freq2), t).sum.y; };
+    for (const MeasureKey key : {MeasureKey::PageDown, MeasureKey::PageDown, MeasureKey::PageDown, MeasureKey::PageUp, MeasureKey::PageUp}) {
+        const double was = measure.activeTime();
+        const MeasureDoes did = measure.key(key, p, false);
+        const double now = measure.activeTime();
+        v.require(withinPanel(now), "a cursor within the panel");
+        if (did != MeasureDoes::Moved) {
+            v.require(now == was, "a cursor that did not move stays");
+            continue;
+        }
+        v.require(key == MeasureKey::PageDown ? now > was : now < was, "Page Down goes later, Page Up earlier");
+        if (exact && scale < 1e30) {
+            // The envelope's least is ||a1| - |a2||; without beats it is
+            // the tone's amplitude, which the sum reaches at its maxima.
+            if (beats)
+                v.require(envelopeAt(p, now) <= std::fabs(std::fabs(double(p.Amp1)) - std::fabs(double(p.Amp2))) + 1e-6 * scale,
+                          "a silence is where the sum is quietest");
+            else
+                v.require(sumAt(now) >= envelopeAt(p, now) - 1e-6 * scale, "without beats, a maximum is where the sum is highest");
+        }
+    }
+    measure.key(MeasureKey::Space, p, false);
+    measure.key(MeasureKey::End, p, false);
+    for (const LessonText& part : measure.line(p)) {
+        for (const std::string& number : part.arguments) {
+            v.require(!number.empty() && number.size() < 16, "a measured number is short");
+            v.require(number.find("nan") == std::string::npos && number.find("inf") == std::string::npos, "Measure shows numbers");
+        }
+    }
+    GraphTone tone = GraphTone::span(p, measure.a(), measure.a() + 0.01, BeatSound::SampleRate);
+    GraphTone tick = measure.tick(p, BeatSound::SampleRate);
+    float samples[600];
+    for (GraphTone* played : {&tone, &tick}) {
+        played->generate(samples);
+        for (const float sample : samples)
+            v.require(std::fabs(sample) <= float(GraphTone::Volume), "the graph's tone below full scale");
+    }
+}
+
+// The command line's texts: a pace, a zoom, a wave's "A,F,P" and Measure's "A,B".
 void checkCommandLineTexts(Violations& v, std::string_view text)
 {
     if (const auto pace = parsePace(text)) {
@@ -86,6 +161,7 @@ void checkCommandLineTexts(Violations& v, std::string_view text)
         WaveParameters p;
         v.require(!ReadParameters(fields, p), "a wave taken at start is never refused by RUN");
     }
+    checkMeasureAt(v, text);
 }
 
 } // namespace
@@ -168,6 +244,8 @@ std::vector<std::string> checkInputs(const std::uint8_t* data, std::size_t size)
                       "the trace lies within the envelope");
         requireSegmentInside(v, time, XPerSecond * at, height, XPerSecond * at + 0.01, -height);
     }
+
+    checkMeasure(v, p);
 
     requireSegmentInside(v, phasor, first.sum.x, first.sum.y, late.sum.x, late.sum.y);
     requireSegmentInside(v, time, first.X, first.sum.y, late.X, late.sum.y);
