@@ -1,6 +1,8 @@
 // The core's arithmetic: the common period, the reduction of two 16-bit
 // frequencies by their common factors against the step-by-step trial
-// division it replaces, and a whole run's steps without any drawing.
+// division it replaces, a whole run's steps without any drawing, and the
+// samples of Measure's tone of the graph.
+#include "lesson/graphtone.h"
 #include "sim/period.h"
 #include "sim/step.h"
 #include "support/literal_simplify.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -57,11 +60,26 @@ void runSteps(benchmark::State& state)
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One second of the graph's tone, as H plays the beats of 2.0 and 2.4 Hz,
+// in buffers of 1024 samples as an output asks for them; reported a second
+// of sound.
+void graphToneSecond(benchmark::State& state)
+{
+    const WaveParameters p {5, 2.0f, 0, 5, 2.4f, 0};
+    std::vector<float> buffer(1024);
+    for (auto _ : state) {
+        GraphTone tone = GraphTone::span(p, 1.25, 2.25, BeatSound::SampleRate);
+        while (tone.generate(buffer) > 0)
+            benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(reducePair<Simplify>)->Name("Simplify")->Apply(worstPairs);
 BENCHMARK(reducePair<literalSimplify>)->Name("TrialDivision")->Apply(worstPairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(periodText)->Name("PeriodText")->Args({260, 180})->Args({32767, 32766});
 BENCHMARK(runSteps)->Name("Stepper")->Unit(benchmark::kMillisecond);
+BENCHMARK(graphToneSecond)->Name("GraphTone")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -432,6 +432,10 @@ int main(int argc, char* argv[])
             } else if (name.startsWith("ZoomChange")) {
                 row("A change of zoom after a whole run, every panel drawn again, offscreen",
                     number(nanoseconds(b, "real_time") / 1e6, 2) + " ms");
+            } else if (name.startsWith("GraphTone")) {
+                const double ms = nanoseconds(b, "real_time") / 1e6;
+                row("Measure's H: one second of the graph's tone at 48 kHz",
+                    number(ms, 2) + " ms (" + number(ms / 10, 2) + " % of a core while it plays)");
             } else if (name.startsWith("PacedRunDecisions")) {
                 row("The runs' decisions for one step of a real-time run", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
