@@ -247,6 +247,9 @@ class Form1 {
   // The whole window scaled to fit the viewport, everything that shows
   // pixels on whole device pixels; the panels are drawn again, sharp.
   private layout(): void {
+    // A frame of no size (a course page's hidden tab) shows nothing; the
+    // window is placed when it gets a size.
+    if (window.innerWidth < 1 || window.innerHeight < 1) return;
     this.fit = fitTo(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
     const fit = this.fit;
     const s = fit.scale;
@@ -279,12 +282,18 @@ class Form1 {
   // it does in English, above wave 2's fields, however long the first is.
   private placeHeadings(): void {
     const s = this.fit.scale;
+    // Measured a hundred times larger: an engine that gives a space a whole
+    // pixel's width (4 px for 3.61) would otherwise add up the rounding of
+    // each space in the runs.
+    const style = getComputedStyle(this.firstHeading);
     const measure = document.createElement('canvas').getContext('2d')!;
-    measure.font = getComputedStyle(this.firstHeading).font;
+    measure.font = `${style.fontWeight} ${parseFloat(style.fontSize) * 100}px ${style.fontFamily}`;
+    const width = (text: string) => measure.measureText(text).width / 100;
     const lead = ' '.repeat(9);
-    const firstAt = measure.measureText(lead).width;
-    const secondAt = measure.measureText(`${lead}amplitude - frequency - phase${' '.repeat(21)}`).width;
-    const firstWidth = measure.measureText(`${this.firstHeading.textContent} `).width;
+    const firstAt = width(lead);
+    const secondAt = width(`${lead}amplitude - frequency - phase${' '.repeat(21)}`);
+    // The first heading as shown, whatever its spaces measure there.
+    const firstWidth = this.firstHeading.getBoundingClientRect().width + width(' ');
     this.firstHeading.style.left = `${firstAt}px`;
     this.secondHeading.style.left = `${Math.max(secondAt, firstAt + firstWidth)}px`;
     this.frame1Border.style.top = `${(HeadingFontPixels * 0.75) * s}px`;

@@ -32,6 +32,9 @@ export class Panel {
     this.interior.className = 'interior';
     this.raster = document.createElement('canvas');
     this.raster.className = 'raster';
+    // Nothing to show until the panel is placed.
+    this.raster.width = 0;
+    this.raster.height = 0;
     this.interior.append(this.raster);
     this.element.append(this.interior, this.description);
     parent.append(this.element);
@@ -80,7 +83,7 @@ export class Panel {
     const area = page.takeChanged(this.index);
     const disc = page.marker(this.index);
     const moved = !this.disc || this.disc.left !== disc.left || this.disc.top !== disc.top || this.disc.side !== disc.side;
-    if (area.width <= 0 && !moved) return;
+    if (this.raster.width === 0 || (area.width <= 0 && !moved)) return;
     // A view into the core's memory, made anew when that memory has grown.
     const view = page.pixels(this.index);
     if (!this.image || this.image.data.buffer !== view.buffer || this.image.data.byteOffset !== view.byteOffset)

@@ -28,15 +28,13 @@ export class Hearing {
   // The heard run's clock: at t at the page's time atMs, going on at pace.
   private clock = { t: 0, atMs: 0, pace: 1 };
   // Why no output can be opened, in the language spoken when it is asked.
-  private failure: () => string = () => '';
+  private failure: () => string = () => (typeof AudioContext === 'undefined' ? tr('Sound', 'this browser has no Web Audio') : '');
   // The output opened for this run never started; the next run tries again.
   private unstarted = false;
   private startCheck = 0;
   private lost: () => void = () => {};
 
-  constructor(private readonly core: Core) {
-    if (typeof AudioContext === 'undefined') this.failure = () => tr('Sound', 'this browser has no Web Audio');
-  }
+  constructor(private readonly core: Core) {}
 
   // Why nothing can be heard, or ''.
   noOutput(): string {

@@ -1,16 +1,35 @@
-// Opens the built page in Debian's Chromium, headless, from disk, with
-// every network request refused and remembered, so a test can assert that
-// none was attempted.
-import { chromium } from 'playwright-core';
+// Opens the built page in the engine the tests run in (KORVANDEL_ENGINE:
+// chromium, firefox or webkit), from disk, with every network request the
+// driver can see refused and remembered, so a test can assert that none was
+// attempted. The tests are the same in every engine; where a driver cannot
+// observe something, the test says so by name when it runs.
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import path from 'node:path';
+import { launchPuppeteer, openPuppeteerTab } from './drivers/puppeteer.mjs';
+import { closeWebKit, openWebKitTab } from './drivers/webkit.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const pagePath = path.join(root, 'build/web/korvandel.html');
 export const pageUrl = pathToFileURL(pagePath).href;
+export const sitePath = path.join(root, 'build/web/site');
 // The desktop program, for comparison files; tests that need it skip without it.
 export const desktop = process.env.KORVANDEL_DESKTOP && existsSync(process.env.KORVANDEL_DESKTOP) ? process.env.KORVANDEL_DESKTOP : null;
+
+export const engine = process.env.KORVANDEL_ENGINE ?? 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`KORVANDEL_ENGINE is chromium, firefox or webkit, not '${engine}'`);
+
+// What the drivers cannot observe, by engine; a test meeting one says so.
+export const Gaps = {
+  console: engine === 'webkit' ? 'the console of WebKit before the page is ready (classic WebDriver runs scripts only after the load, and MiniBrowser writes no console under automation): errors are watched from then on, and refused requests from the start through the reports WebKit keeps' : null,
+  network: engine === 'webkit' ? 'the requests WebKit makes (classic WebDriver sees no network): the page\'s own record of what it loaded stands in' : null,
+  menuKey: engine === 'firefox' && !process.env.DISPLAY ? 'the Menu key in Firefox without a display (WebDriver has no Menu key; it goes through the X server)' : null,
+};
+
+// Says in the test's output what this engine's driver cannot observe.
+export function gap(t, what) {
+  if (what) t.diagnostic(`not observed in ${engine}: ${what}`);
+}
 
 // The program's translations as the page was built with them.
 export function translated(language, context, source) {
@@ -20,95 +39,35 @@ export function translated(language, context, source) {
 
 let shared = null;
 
-export async function browser() {
-  if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: run bash scripts/web first`);
-  shared ??= await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--font-render-hinting=none'],
-  });
+async function browser() {
+  shared ??= launchPuppeteer(engine);
   return shared;
 }
 
 export async function closeBrowser() {
-  await shared?.close();
+  if (engine === 'webkit') return closeWebKit();
+  const running = shared;
   shared = null;
+  if (running) await (await running).close();
 }
 
-// Lets requestAnimationFrame call back at most perSecond times a second,
-// as a browser saving power does, from the page's start on; the frames
-// shown are counted in window.framesShown.
-export async function holdFrames(context, perSecond) {
-  await context.addInitScript((interval) => {
-    const real = window.requestAnimationFrame.bind(window);
-    let waiting = [];
-    let last = -Infinity;
-    let asked = false;
-    window.framesShown = 0;
-    const tick = (time) => {
-      // A frame within a millisecond of the interval is on time.
-      if (time - last < interval - 1) {
-        real(tick);
-        return;
-      }
-      asked = false;
-      last = time;
-      ++window.framesShown;
-      const due = waiting;
-      waiting = [];
-      for (const callback of due) callback(time);
-    };
-    window.requestAnimationFrame = (callback) => {
-      waiting.push(callback);
-      if (!asked) {
-        asked = true;
-        real(tick);
-      }
-      return waiting.length;
-    };
-  }, 1000 / perSecond);
-}
-
-// A fresh page at a viewport and pixel ratio; options.query is the URL's
-// query, options.clock installs a controlled clock before the page loads,
-// options.frames holds the animation frames to so many a second, and
-// options.init is a script [function, argument] run before the page's own.
+// A fresh page at a viewport and pixel ratio, opened at url (the page from
+// disk unless said); options.query is the URL's query, options.clock
+// installs a controlled clock once the page is ready, options.frames holds
+// the animation frames to so many a second, options.init is a script
+// [function, argument] run then, options.locale the browser's language,
+// options.allow(url) lets a request through.
 export async function openPage(options = {}) {
-  const context = await (await browser()).newContext({
-    viewport: options.viewport ?? { width: 792, height: 566 },
-    deviceScaleFactor: options.ratio ?? 1,
-    hasTouch: options.touch ?? false,
-    isMobile: false,
-    locale: options.locale ?? 'en-US',
-    acceptDownloads: true,
-  });
-  const requests = [];
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (url.startsWith('file:') || url.startsWith('data:') || url.startsWith('blob:')) return route.continue();
-    requests.push(url);
-    return route.abort();
-  });
-  context.on('request', (request) => {
-    const url = request.url();
-    if (!url.startsWith('file:') && !url.startsWith('data:') && !url.startsWith('blob:') && !requests.includes(url)) requests.push(url);
-  });
-  if (options.frames) await holdFrames(context, options.frames);
-  if (options.init) await context.addInitScript(...options.init);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  if (options.clock) await page.clock.install({ time: 0 });
-  await page.goto(pageUrl + (options.query ?? ''));
-  // The clock stands still but for runFor(), so a test says how much time passes.
-  if (options.clock) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5000);
-  await page.waitForSelector('body[data-ready]');
-  return { page, context, requests, errors, close: () => context.close() };
+  if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: run bash scripts/web first`);
+  const url = options.url === null ? null : (options.url ?? pageUrl) + (options.query ?? '');
+  if (engine === 'webkit') return openWebKitTab(url, options);
+  return openPuppeteerTab(engine, await browser(), url, options);
 }
 
 // Presses RUN and waits for the run (and any beneath it) to end.
 export async function runToEnd(page) {
   await page.click('#Command1');
-  await page.waitForFunction(() => document.body.dataset.running === 'false', null, { timeout: 20000 });
+  await page.waitFor(() => document.body.dataset.running === 'false', null, 20000);
 }
 
 export async function setFields(page, texts) {
@@ -125,14 +84,11 @@ export async function state(page) {
   }));
 }
 
-// How many steps have been drawn in the latest run, read from its CSV as
-// Save data gives it.
+// The latest run's CSV as Save data downloads it.
 export async function csvOf(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+Shift+S')]);
-  const stream = await download.createReadStream();
-  const chunks = [];
-  for await (const chunk of stream) chunks.push(chunk);
-  return Buffer.concat(chunks);
+  const file = await page.download(() => page.press('Control+Shift+S'));
+  if (!file) throw new Error(`no download of Save data in ${engine}`);
+  return file.bytes;
 }
 
 // Simulated seconds per wall second of the latest run, from its RUN until

@@ -18,17 +18,17 @@ const periods = [
 ];
 
 test('T over a table of pairs', async () => {
-  const { page, close } = await openPage();
+  const page = await openPage();
   for (const [name, f1, f2, shown] of periods) {
     await setFields(page, [undefined, f1, undefined, undefined, f2]);
-    await page.keyboard.press('Alt+R');
-    await page.waitForFunction(() => document.body.dataset.running === 'false', null, { timeout: 20000 });
-    assert.equal(await page.textContent('#Label8'), shown, name);
+    await page.press('Alt+R');
+    await page.waitFor(() => document.body.dataset.running === 'false', null, 20000);
+    assert.equal(await page.text('#Label8'), shown, name);
     // T reads the same to a screen reader, or says there is none.
-    const description = await page.getAttribute('#Label8', 'aria-description');
+    const description = await page.attribute('#Label8', 'aria-description');
     assert.equal(description, shown === '\u2014' ? 'no common period' : shown, name);
   }
-  await close();
+  await page.close();
 });
 
 const lenient = [
@@ -42,44 +42,44 @@ const lenient = [
 ];
 
 async function lengthRead(page) {
-  const box = await page.locator('#Picture1').boundingBox();
-  await page.mouse.move(box.x + 20, box.y + 20);
-  const text = await page.textContent('#Picture1-readout');
+  const box = await page.box('#Picture1');
+  await page.mouseMove(box.x + 20, box.y + 20);
+  const text = await page.text('#Picture1-readout');
   return /length (\S+)/.exec(text)?.[1];
 }
 
 test('the fields read leniently', async () => {
-  const { page, close } = await openPage();
+  const page = await openPage();
   for (const [name, typed, length] of lenient) {
     await setFields(page, [typed]);
     await page.click('#Command4');
     assert.equal(await lengthRead(page), length, name);
-    assert.equal(await page.isVisible('#refusal'), false, name);
+    assert.equal(await page.visible('#refusal'), false, name);
   }
-  await close();
+  await page.close();
 });
 
 test('a number too large is refused beside its field, which is selected', async () => {
-  const { page, close } = await openPage();
+  const page = await openPage();
   await setFields(page, [undefined, undefined, undefined, undefined, '1e39']);
   await page.click('#Command1');
-  assert.equal(await page.isVisible('#refusal'), true);
-  assert.equal(await page.textContent('#refusal'), 'Number too large');
+  assert.equal(await page.visible('#refusal'), true);
+  assert.equal(await page.text('#refusal'), 'Number too large');
   const focus = await page.evaluate(() => [document.activeElement.id, document.activeElement.selectionStart, document.activeElement.selectionEnd]);
   assert.deepEqual(focus, ['Text5', 0, 4]);
   // Nothing ran: T is still empty. The message stands beside the field.
-  assert.equal(await page.textContent('#Label8'), '');
-  const field = await page.locator('#Text5').boundingBox();
-  const message = await page.locator('#refusal').boundingBox();
+  assert.equal(await page.text('#Label8'), '');
+  const field = await page.box('#Text5');
+  const message = await page.box('#refusal');
   assert.ok(Math.abs(message.x - field.x) < 2 && Math.abs(message.y - (field.y + field.height)) < 2);
   // Typing again takes the message away; RESET refuses the same way.
-  await page.keyboard.type('2');
-  assert.equal(await page.isVisible('#refusal'), false);
+  await page.type('2');
+  assert.equal(await page.visible('#refusal'), false);
   await setFields(page, ['-1e39']);
   await page.click('#Command4');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Text1');
-  assert.equal(await page.isVisible('#refusal'), true);
-  await close();
+  assert.equal(await page.visible('#refusal'), true);
+  await page.close();
 });
 
 // The page's own lookups, in the page's language: a context renamed on the
@@ -91,14 +91,13 @@ const spoken = [
 
 test('the refusal and the Sound item speak the page language', async () => {
   for (const [lang, refusal, noSound] of spoken) {
-    const { page, close } = await openPage({ query: `?lang=${lang}&pace=realtime`, init: [() => { delete window.AudioContext; }] });
+    const page = await openPage({ query: `?lang=${lang}&pace=realtime`, init: [() => { delete window.AudioContext; }] });
     await setFields(page, [undefined, undefined, undefined, undefined, '1e39']);
     await page.click('#Command1');
-    assert.equal(await page.textContent('#refusal'), refusal, lang);
+    assert.equal(await page.text('#refusal'), refusal, lang);
     // The Sound item says why there is none, in the same language.
-    await page.mouse.click(2, 2, { button: 'right' });
-    const sound = page.locator('.menu [role="menuitemcheckbox"]').first();
-    assert.equal(await sound.getAttribute('aria-description'), noSound, lang);
-    await close();
+    await page.mouseClick(2, 2, { button: 'right' });
+    assert.equal(await page.attribute('.menu [role="menuitemcheckbox"]', 'aria-description'), noSound, lang);
+    await page.close();
   }
 });

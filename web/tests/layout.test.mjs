@@ -9,7 +9,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { closeBrowser, desktop, openPage, runToEnd } from './browser.mjs';
-import { decodePng, readPng } from './png.mjs';
+import { readPng } from './png.mjs';
 
 after(closeBrowser);
 
@@ -17,17 +17,17 @@ after(closeBrowser);
 const Panels = [[8, 64, 160, 160], [8, 232, 160, 160], [176, 64, 600, 160], [176, 232, 600, 160], [8, 400, 160, 160], [176, 400, 600, 160]];
 
 async function frame2Picture(page) {
-  const box = await page.locator('#Frame2').boundingBox();
-  return { image: decodePng(await page.screenshot({ clip: box })), box };
+  const box = await page.box('#Frame2');
+  return { image: await page.picture(box), box };
 }
 
 test('panel interiors have the design size at 792 x 566', async () => {
-  const { page, close } = await openPage();
-  const sizes = await page.$$eval('.panel canvas.raster', (canvases) => canvases.map((c) => [c.width, c.height, c.getBoundingClientRect().width]));
+  const page = await openPage();
+  const sizes = await page.evaluate(() => [...document.querySelectorAll('.panel canvas.raster')].map((c) => [c.width, c.height, c.getBoundingClientRect().width]));
   assert.deepEqual(sizes, [[156, 156, 156], [156, 156, 156], [596, 156, 596], [596, 156, 596], [156, 156, 156], [596, 156, 596]]);
-  const frame = await page.locator('#Frame2').boundingBox();
+  const frame = await page.box('#Frame2');
   assert.deepEqual([frame.width, frame.height], [783, 566]);
-  await close();
+  await page.close();
 });
 
 for (const ratio of [1, 2]) {
@@ -41,11 +41,10 @@ for (const ratio of [1, 2]) {
     const want = readPng(saved);
     assert.deepEqual([want.width, want.height], [783 * ratio, 566 * ratio]);
 
-    const { page, close } = await openPage({ ratio });
+    const page = await openPage({ ratio });
     await runToEnd(page);
-    await page.locator('#Text1').evaluate((e) => e.blur());
-    const box = await page.locator('#Frame2').boundingBox();
-    const got = decodePng(await page.screenshot({ clip: box, scale: 'device' }));
+    await page.evaluate(() => document.querySelector('#Text1').blur());
+    const got = await page.picture(await page.box('#Frame2'));
     assert.deepEqual([got.width, got.height], [want.width, want.height]);
 
     // Places where texts and markers lie are left out: the "1 s" labels, T,
@@ -79,19 +78,19 @@ for (const ratio of [1, 2]) {
       assert.ok(traced > 300 * ratio, `panel at ${x},${y} has a trace in the desktop picture`);
       assert.equal(differing, 0, `panel at ${x},${y}: ${differing} pixels differ from the desktop's`);
     }
-    await close();
+    await page.close();
   });
 }
 
 test('the empty graph paper shows markers at the origins and T empty', async () => {
-  const { page, close } = await openPage();
+  const page = await openPage();
   const { image } = await frame2Picture(page);
   // Picture1's centre carries the red marker at the origin (t = 0, all zero).
   const [x, y] = [Panels[0][0] + 2 + 78, Panels[0][1] + 2 + 78];
   const centre = image.at(x, y);
   assert.ok(centre[0] > 200 && centre[1] < 60 && centre[2] < 60, `red marker at the origin, got ${centre}`);
-  assert.equal(await page.textContent('#Label8'), '');
-  assert.deepEqual(await page.$$eval('input', (fields) => fields.map((f) => f.value)), ['5', '2.6', '0', '5', '1.8', '0']);
+  assert.equal(await page.text('#Label8'), '');
+  assert.deepEqual(await page.values(), ['5', '2.6', '0', '5', '1.8', '0']);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
-  await close();
+  await page.close();
 });

@@ -10,17 +10,17 @@ after(closeBrowser);
 
 for (const [how, frames] of [['at the browser\'s own frame rate', null], ['with frames held to 30 a second', 30]]) {
   test(`a Real time run keeps real time ${how}`, async () => {
-    const { page, errors, close } = await openPage({ query: '?pace=realtime', frames });
+    const page = await openPage({ query: '?pace=realtime', frames });
     await page.click('#Command1');
-    await page.waitForTimeout(5000);
+    await page.sleep(5000);
     const rate = await progress(page);
     assert.ok(rate >= 0.9, `${rate.toFixed(3)} simulated seconds a second`);
     if (frames) {
-      const shown = await page.evaluate(() => window.framesShown / (performance.now() / 1000));
+      const shown = await page.evaluate(() => window.framesShown / ((performance.now() - window.framesSince) / 1000));
       assert.ok(shown < 32, `frames held: ${shown.toFixed(1)} a second`);
     }
-    assert.deepEqual(errors, []);
-    await close();
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
   });
 }
 
@@ -72,9 +72,9 @@ const Shrinking = '?wave1=5,1.0,0&wave2=5,1.1,0&pace=realtime&sound';
 const timeOfLoudness = (loudness) => Math.acos(Math.min(1, loudness / 0.8)) / (0.1 * Math.PI);
 
 test('sound from an output that starts late begins with the picture\'s time, and keeps it', async () => {
-  const { page, errors, close } = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
+  const page = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
   await page.click('#Command1');
-  await page.waitForTimeout(3500);
+  await page.sleep(3500);
   const { started, queued, run } = await page.evaluate(() => ({ ...window.heard, run: performance.getEntriesByName('korvandel-run').at(-1).startTime }));
   assert.ok(started !== null && queued.length > 0, `the output started at ${started} and ${queued.length} buffers were queued`);
   assert.ok(queued.every((q) => q.at >= started && q.state === 'running'), 'nothing queued before the output ran');
@@ -89,35 +89,35 @@ test('sound from an output that starts late begins with the picture\'s time, and
     assert.ok(Math.abs(sound - picture) < 0.1, `buffer ${i}: the sound at ${sound.toFixed(3)} s, the picture at ${picture.toFixed(3)} s`);
   }
   assert.ok(timeOfLoudness(first[0].loudness) > 1.2, 'the sound begins where the run is, not at its start');
-  assert.deepEqual(errors, []);
-  await close();
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
 });
 
 test('an output that never starts: after 3 s one line says so, Sound shows no output, and the next run tries again', async () => {
-  const { page, errors, close } = await openPage({ query: '?pace=realtime', init: [lateOutput, null] });
+  const page = await openPage({ query: '?pace=realtime', init: [lateOutput, null] });
   // Sound chosen from the keyboard opens the output.
-  await page.keyboard.press('Control+m');
+  await page.press('Control+m');
   await page.click('#Command1');
-  await page.waitForTimeout(2000);
-  assert.equal(await page.isVisible('#message'), false, 'nothing said while the output may still start');
-  await page.waitForFunction(() => !document.querySelector('#message').hidden, null, { timeout: 3000 });
-  assert.equal(await page.textContent('#message'), 'the sound output did not start; running on without sound');
+  await page.sleep(2000);
+  assert.equal(await page.visible('#message'), false, 'nothing said while the output may still start');
+  await page.waitFor(() => !document.querySelector('#message').hidden, null, 3000);
+  assert.equal(await page.text('#message'), 'the sound output did not start; running on without sound');
   assert.equal(await page.evaluate(() => document.body.dataset.heard), 'false');
   assert.equal(await page.evaluate(() => document.body.dataset.running), 'true', 'the run goes on, silent');
-  await page.mouse.click(785, 300, { button: 'right' });
-  const item = page.locator('[role=menuitemcheckbox][data-text="Sound (no output)"]');
-  assert.equal(await item.getAttribute('aria-disabled'), 'true');
-  assert.equal(await item.getAttribute('title'), 'No sound: the sound output did not start.');
-  await page.keyboard.press('Escape');
+  await page.mouseClick(785, 300, { button: 'right' });
+  const item = '[role=menuitemcheckbox][data-text="Sound (no output)"]';
+  assert.equal(await page.attribute(item, 'aria-disabled'), 'true');
+  assert.equal(await page.attribute(item, 'title'), 'No sound: the sound output did not start.');
+  await page.press('Escape');
   assert.equal(await page.evaluate(() => localStorage.getItem('korvandel.sound')), 'true', 'the remembered choice stays');
   // STOP, then a new run: the line goes while it tries, and comes back.
   await page.click('#Command2');
   await page.click('#Command1');
-  assert.equal(await page.isVisible('#message'), false);
+  assert.equal(await page.visible('#message'), false);
   assert.equal(await page.evaluate(() => document.body.dataset.running), 'true');
-  await page.waitForFunction(() => !document.querySelector('#message').hidden, null, { timeout: 5000 });
-  assert.equal(await page.textContent('#message'), 'the sound output did not start; running on without sound');
+  await page.waitFor(() => !document.querySelector('#message').hidden, null, 5000);
+  assert.equal(await page.text('#message'), 'the sound output did not start; running on without sound');
   assert.equal(await page.evaluate(() => window.heard.queued.length), 0);
-  assert.deepEqual(errors, []);
-  await close();
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
 });
