@@ -1,5 +1,6 @@
 #include "display/graphs.h"
 
+#include "display/envelope.h"
 #include "display/plotpanel.h"
 #include "sim/drawing.h"
 #include "sim/step.h"
@@ -47,4 +48,19 @@ void drawStep(const Graphs& g, const StepTaken& step)
     g.Shape3->centreOn(at.X, at.tip1.y);
     g.Shape4->centreOn(at.X, at.tip2.y);
     g.Shape6->centreOn(at.X, at.sum.y);
+}
+
+void PanelPicture::drawGraphPaper(const WaveParameters& p)
+{
+    ::drawGraphPaper(graphs_, p);
+}
+
+void PanelPicture::drawEnvelope(const WaveParameters& p)
+{
+    ::drawEnvelope(*graphs_.Picture6, p);
+}
+
+void PanelPicture::drawStep(const StepTaken& step)
+{
+    ::drawStep(graphs_, step);
 }

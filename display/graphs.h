@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/picture.h"
+
 class Marker;
 class PanelLabel;
 class PlotPanel;
@@ -33,3 +35,16 @@ void drawGraphPaper(const Graphs& g, const WaveParameters& p);
 // Draws one step of a run: a point in each panel, magenta in the phasor
 // panels, and each marker centred on its panel's newest point.
 void drawStep(const Graphs& g, const StepTaken& step);
+
+// The six panels as a lesson draws on them.
+class PanelPicture final : public LessonPicture {
+public:
+    explicit PanelPicture(const Graphs& graphs) : graphs_(graphs) {}
+
+    void drawGraphPaper(const WaveParameters& p) override;
+    void drawEnvelope(const WaveParameters& p) override;
+    void drawStep(const StepTaken& step) override;
+
+private:
+    Graphs graphs_;
+};

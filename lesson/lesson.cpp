@@ -1,5 +1,6 @@
 #include "lesson/lesson.h"
 
+#include "lesson/picture.h"
 #include "sim/period.h"
 #include "sim/record.h"
 
@@ -16,12 +17,14 @@ constexpr int Slice = 250;
 
 } // namespace
 
-Lesson::Lesson()
+Lesson::Lesson(LessonPicture& picture) : picture_(picture) {}
+
+void Lesson::prepareGraphs()
 {
-    scene_.drawGraphPaper(runs_.waves());
+    picture_.drawGraphPaper(runs_.waves());
 }
 
-std::optional<int> Lesson::run(const Texts& texts, Millis now)
+std::optional<int> Lesson::run(const Texts& texts, Time now)
 {
     if (runs_.ending())
         return std::nullopt;
@@ -29,10 +32,10 @@ std::optional<int> Lesson::run(const Texts& texts, Millis now)
     // A refused field leaves everything as it was, a run in progress included.
     if (const auto refused = ReadParameters(texts, read))
         return refused;
-    runs_.start(read, Runs::fromMilliseconds(now));
     period_ = PeriodText(read.Freq1, read.Freq2);
     if (envelope_)
-        scene_.drawEnvelope(read);
+        picture_.drawEnvelope(read);
+    runs_.start(read, now);
     return std::nullopt;
 }
 
@@ -50,9 +53,9 @@ std::optional<int> Lesson::reset(const Texts& texts)
     if (const auto refused = ReadParameters(texts, read))
         return refused;
     runs_.reset(read);
-    scene_.drawGraphPaper(read);
+    picture_.drawGraphPaper(read);
     if (envelope_)
-        scene_.drawEnvelope(read);
+        picture_.drawEnvelope(read);
     return std::nullopt;
 }
 
@@ -60,11 +63,8 @@ void Lesson::quit()
 {
     runs_.quit();
     // Every run ends at once, and whatever is heard fades.
-    while (runs_.running()) {
-        const SoundCue cue = runs_.finish();
-        if (cue.kind != SoundCue::Kind::None)
-            cues_.push_back(cue);
-    }
+    while (runs_.running())
+        heard(runs_.finish());
 }
 
 Lesson::Frame Lesson::advance(Millis now, Millis budget)
@@ -74,7 +74,7 @@ Lesson::Frame Lesson::advance(Millis now, Millis budget)
     for (;;) {
         const Advance done = runs_.advance(now, Slice);
         for (const StepTaken& step : done.steps)
-            scene_.drawStep(step);
+            picture_.drawStep(step);
         frame.drew = frame.drew || !done.steps.empty();
         frame.runsEnded += static_cast<int>(done.ended.size());
         cues_.insert(cues_.end(), done.sounds.begin(), done.sounds.end());
@@ -90,6 +90,36 @@ Lesson::Frame Lesson::advance(Millis now, Millis budget)
             return frame;
         }
     }
+}
+
+Lesson::Turn Lesson::turn(Time now)
+{
+    const RunAction next = runs_.next(now);
+    heard(next.sound);
+    switch (next.kind) {
+    case RunAction::Kind::Step:
+        // Amplitudes and phases as they are now: a RESET during the run
+        // changes them, but not the run's frequencies.
+        picture_.drawStep(runs_.take());
+        return {Turn::Kind::Stepped};
+    case RunAction::Kind::ShowFrame:
+        return {Turn::Kind::ShowFrame};
+    case RunAction::Kind::Wait:
+        return {Turn::Kind::Wait, next.until};
+    case RunAction::Kind::Hold:
+        return {Turn::Kind::Held};
+    case RunAction::Kind::End:
+        break;
+    }
+    // StopFlag <- 0; the run this one was started inside, if any, goes on.
+    heard(runs_.finish());
+    return {Turn::Kind::Ended};
+}
+
+void Lesson::heard(const SoundCue& cue)
+{
+    if (cue.kind != SoundCue::Kind::None)
+        cues_.push_back(cue);
 }
 
 std::vector<SoundCue> Lesson::takeSoundCues()

@@ -2,34 +2,42 @@
 
 #include "sim/runs.h"
 #include "sim/waves.h"
-#include "lesson/scene.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The page's lesson: the core's runs, read from the fields' texts, drawn
-// into the scene. The page hands in the texts and the time of each
-// animation frame; the lesson draws what is due and says when it wants the
-// next frame. It never waits.
+class LessonPicture;
+
+// What the four buttons, pace, pause and step, the sound and the envelope
+// decide, over the core's runs, read from the fields' texts and drawn on a
+// picture. Either face hands in the texts and the time: the page once an
+// animation frame (advance), the window's clock at each of its turns
+// (turn). It never waits.
 class Lesson {
 public:
     using Texts = std::array<std::string, 6>;
+    using Time = Runs::Time;
     // Milliseconds, as the browser's clocks give them.
     using Millis = double;
 
-    Lesson();
+    explicit Lesson(LessonPicture& picture);
 
-    // RUN: reads the fields and starts a run inside any going on. Gives the
-    // index of a field whose number is too large (nothing starts), or nothing.
-    std::optional<int> run(const Texts& texts, Millis now);
+    // Clears the panels into graph paper for the waves as they are.
+    void prepareGraphs();
+
+    // RUN: reads the fields and starts a run inside any going on, with the
+    // envelope if chosen. Gives the index of a field whose number is too
+    // large (nothing starts, a run in progress included), or nothing.
+    std::optional<int> run(const Texts& texts, Time now);
+    std::optional<int> run(const Texts& texts, Millis now) { return run(texts, Runs::fromMilliseconds(now)); }
     // STOP: the innermost run ends before its next step.
     void stop();
     // RESET: reads the fields, clears the panels into graph paper and draws
     // the envelope if chosen; runs go on with the new amplitudes and phases.
     std::optional<int> reset(const Texts& texts);
-    // QUIT: every run ends, none is heard, nothing more happens.
+    // QUIT: every run ends at once, and whatever is heard fades.
     void quit();
     bool ended() const { return runs_.ending(); }
 
@@ -39,6 +47,7 @@ public:
     double pace() const { return runs_.pace(); }
     void chooseSound(bool on) { runs_.chooseSound(on); }
     void setEnvelope(bool on) { envelope_ = on; }
+    bool envelope() const { return envelope_; }
 
     // What a frame did and wants.
     struct Frame {
@@ -52,6 +61,28 @@ public:
     // Draws every step due at now; a run as fast as possible draws for at
     // most budget milliseconds, then lets the page show a frame.
     Frame advance(Millis now, Millis budget);
+
+    // What one turn of a clock did: at most one step drawn, so that every
+    // command, a RUN inside the run included, comes between two steps.
+    struct Turn {
+        enum class Kind {
+            // A step was drawn; turn again at once.
+            Stepped,
+            // What the steps drew is to be shown now (then runs().frameShown());
+            // turn again.
+            ShowFrame,
+            // The next step is not due: turn again at `until`, or at a command.
+            Wait,
+            // Paused: show what was drawn, and turn again at a command.
+            Held,
+            // The innermost run ended; the one it was started inside, if any,
+            // goes on.
+            Ended,
+        } kind = Kind::Stepped;
+        Time until {};
+    };
+    Turn turn(Time now);
+
     // What the sound was told to do since the last call, in order.
     std::vector<SoundCue> takeSoundCues();
 
@@ -60,16 +91,20 @@ public:
     int depth() const { return runs_.depth(); }
     const std::string& period() const { return period_; }
     const WaveParameters& waves() const { return runs_.waves(); }
-    Scene& scene() { return scene_; }
+    // The runs' state and their frames' budget, for a face's clock.
+    Runs& runs() { return runs_; }
+    const Runs& runs() const { return runs_; }
 
     // The latest run's steps, as CSV; nothing before the first run.
     bool hasRecord() const { return runs_.latestRecord() != nullptr; }
     std::string csv() const;
 
 private:
+    void heard(const SoundCue& cue);
+
+    LessonPicture& picture_;
     Runs runs_;
     bool envelope_ = false;
     std::string period_;
-    Scene scene_;
     std::vector<SoundCue> cues_;
 };

@@ -2,6 +2,7 @@
 
 #include "sim/step.h"
 #include "sim/waves.h"
+#include "lesson/picture.h"
 #include "lesson/raster.h"
 
 #include <array>
@@ -12,7 +13,7 @@
 // What was drawn since the panels were last cleared is kept, so a new size
 // (a rotated tablet, a projector) draws it all again sharp rather than
 // stretching a bitmap.
-class Scene {
+class Scene final : public LessonPicture {
 public:
     // Picture1 ... Picture6, in the order of their names.
     static constexpr int Panels = 6;
@@ -26,13 +27,9 @@ public:
     // again.
     void resize(int panel, int columns, int rows, int pen, double designWidth, double designHeight);
 
-    // Clears the panels into empty graph paper, with the markers where a run
-    // with these parameters starts.
-    void drawGraphPaper(const WaveParameters& p);
-    // The envelope of the sum, beneath what comes after it.
-    void drawEnvelope(const WaveParameters& p);
-    // A point in each panel, and each marker on its newest point.
-    void drawStep(const StepTaken& step);
+    void drawGraphPaper(const WaveParameters& p) override;
+    void drawEnvelope(const WaveParameters& p) override;
+    void drawStep(const StepTaken& step) override;
 
     Raster& raster(int panel) { return rasters_[std::size_t(panel)]; }
 

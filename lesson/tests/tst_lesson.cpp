@@ -5,6 +5,7 @@
 #include "lesson/lesson.h"
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
+#include "lesson/scene.h"
 
 #include "sim/drawing.h"
 #include "sim/pace.h"
@@ -13,6 +14,7 @@
 #include "sim/waves.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,20 +30,23 @@ constexpr int SumPhasor = 4; // the sum's phasor
 // A lesson whose panels have the design's sizes at a scale of one: the
 // phasor panels 2400 twips square, the time panels 9000 x 2400, less a
 // border of two pixels on each side.
-Lesson lessonAtDesignSize()
-{
-    Lesson lesson;
-    for (int panel = 0; panel < Scene::Panels; ++panel) {
-        const double width = (Scene::isPhasor(panel) ? 2400 : 9000) / TwipsPerPixel - 4;
-        const double height = 2400 / TwipsPerPixel - 4;
-        lesson.scene().resize(panel, int(width), int(height), 1, width, height);
+struct Classroom {
+    Classroom()
+    {
+        for (int panel = 0; panel < Scene::Panels; ++panel) {
+            const double width = (Scene::isPhasor(panel) ? 2400 : 9000) / TwipsPerPixel - 4;
+            const double height = 2400 / TwipsPerPixel - 4;
+            scene.resize(panel, int(width), int(height), 1, width, height);
+        }
+        lesson.prepareGraphs();
     }
-    return lesson;
-}
+    Scene scene;
+    Lesson lesson {scene};
+};
 
-int pixelsOf(Lesson& lesson, int panel, Ink ink)
+int pixelsOf(Scene& scene, int panel, Ink ink)
 {
-    const auto& pixels = lesson.scene().raster(panel).pixels();
+    const auto& pixels = scene.raster(panel).pixels();
     return int(std::count(pixels.begin(), pixels.end(), Raster::colourOf(ink)));
 }
 
@@ -66,7 +71,8 @@ int framesUntil(Lesson& lesson, double& now, double until)
 
 void runReadsTheFieldsAndShowsThePeriod()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     Lesson::Texts tooLarge = Defaults;
     tooLarge[4] = "1e39";
     // The field that cannot be stored is named, and nothing starts.
@@ -78,13 +84,14 @@ void runReadsTheFieldsAndShowsThePeriod()
     EXPECT(framesUntil(lesson, now, 60000) == 1);
     EXPECT(rowsSaved(lesson) == StepsPerRun);
     // Three time panels traced over the first five seconds.
-    EXPECT(pixelsOf(lesson, Sum, Inks::Black) > 700);
-    EXPECT(pixelsOf(lesson, SumPhasor, Inks::Magenta) > 300);
+    EXPECT(pixelsOf(room.scene, Sum, Inks::Black) > 700);
+    EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 300);
 }
 
 void aRunDuringARunNests()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     lesson.setPace(RealTime);
     double now = 0;
     lesson.run(Defaults, now);
@@ -107,26 +114,28 @@ void aRunDuringARunNests()
 
 void resetClearsThePanelsAndTheRunGoesOn()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     lesson.setPace(RealTime);
     double now = 0;
     lesson.run(Defaults, now);
     framesUntil(lesson, now, 500);
-    EXPECT(pixelsOf(lesson, SumPhasor, Inks::Magenta) > 0);
+    EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
     Lesson::Texts refused = Defaults;
     refused[0] = "-1e40";
     EXPECT(lesson.reset(refused) == 0);
-    EXPECT(pixelsOf(lesson, SumPhasor, Inks::Magenta) > 0);
+    EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
     EXPECT(!lesson.reset({"2", "2.6", "0", "2", "1.8", "0"}));
-    EXPECT(pixelsOf(lesson, SumPhasor, Inks::Magenta) == 0 && lesson.running());
+    EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) == 0 && lesson.running());
     framesUntil(lesson, now, 600);
-    EXPECT(pixelsOf(lesson, SumPhasor, Inks::Magenta) > 0);
+    EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
     EXPECT(lesson.waves().Amp1 == 2);
 }
 
 void pauseHoldsAndStepForwardDrawsTwentySteps()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     lesson.setPace(SlowMotionX10);
     double now = 0;
     lesson.run(Defaults, now);
@@ -148,19 +157,66 @@ void theEnvelopeIsDrawnWhenChosen()
 {
     for (const bool chosen : {false, true}) {
         current = chosen ? "envelope chosen" : "envelope not chosen";
-        Lesson lesson = lessonAtDesignSize();
+        Classroom room;
+    Lesson& lesson = room.lesson;
         lesson.setEnvelope(chosen);
         lesson.run(Defaults, 0);
-        EXPECT((pixelsOf(lesson, Sum, Inks::Blue) > 500) == chosen);
+        EXPECT((pixelsOf(room.scene, Sum, Inks::Blue) > 500) == chosen);
         lesson.reset(Defaults);
-        EXPECT((pixelsOf(lesson, Sum, Inks::Blue) > 500) == chosen);
+        EXPECT((pixelsOf(room.scene, Sum, Inks::Blue) > 500) == chosen);
     }
     current = "";
 }
 
+// A clock's turns, as the window takes them: each draws at most one step,
+// so a RUN between two turns starts inside the run, and STOP ends the inner
+// one at the next turn, after which the outer goes on where it was.
+void turnsTakeOneStepAndLetARunNest()
+{
+    Classroom room;
+    Lesson& lesson = room.lesson;
+    const Lesson::Time never {};
+    lesson.run(Defaults, never);
+    for (int i = 0; i < 100; ++i)
+        EXPECT(lesson.turn(never).kind == Lesson::Turn::Kind::Stepped);
+    EXPECT(rowsSaved(lesson) == 100);
+    lesson.run({"5", "1", "0", "5", "1.1", "0"}, never);
+    EXPECT(lesson.depth() == 2 && lesson.period() == "10.00");
+    for (int i = 0; i < 30; ++i)
+        lesson.turn(never);
+    EXPECT(rowsSaved(lesson) == 30);
+    lesson.stop();
+    EXPECT(lesson.turn(never).kind == Lesson::Turn::Kind::Ended);
+    EXPECT(lesson.depth() == 1);
+    int outerSteps = 100;
+    for (Lesson::Turn turn = lesson.turn(never); turn.kind != Lesson::Turn::Kind::Ended; turn = lesson.turn(never))
+        outerSteps += turn.kind == Lesson::Turn::Kind::Stepped;
+    EXPECT(outerSteps == StepsPerRun && !lesson.running());
+    EXPECT(pixelsOf(room.scene, Sum, Inks::Black) > 700);
+}
+
+// A paced run's turn waits for its next step and says until when.
+void aPacedTurnWaits()
+{
+    Classroom room;
+    Lesson& lesson = room.lesson;
+    lesson.setPace(RealTime);
+    using std::chrono::milliseconds;
+    lesson.run(Defaults, Lesson::Time(milliseconds(1000)));
+    Lesson::Turn turn = lesson.turn(Lesson::Time(milliseconds(1000)));
+    while (turn.kind == Lesson::Turn::Kind::Stepped || turn.kind == Lesson::Turn::Kind::ShowFrame)
+        turn = lesson.turn(Lesson::Time(milliseconds(1000)));
+    EXPECT(turn.kind == Lesson::Turn::Kind::Wait);
+    EXPECT(turn.until > Lesson::Time(milliseconds(1000)) && turn.until <= Lesson::Time(milliseconds(1001)));
+    // Pause holds it at its next turn.
+    lesson.pauseOrContinue();
+    EXPECT(lesson.turn(turn.until).kind == Lesson::Turn::Kind::Held);
+}
+
 void quitEndsEveryRunAndItsSound()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     lesson.setPace(RealTime);
     lesson.chooseSound(true);
     double now = 0;
@@ -180,26 +236,27 @@ void quitEndsEveryRunAndItsSound()
 
 void aNewSizeDrawsEverythingAgain()
 {
-    Lesson lesson = lessonAtDesignSize();
+    Classroom room;
+    Lesson& lesson = room.lesson;
     lesson.run(Defaults, 0);
     double now = 0;
     framesUntil(lesson, now, 60000);
-    const int atOne = pixelsOf(lesson, Sum, Inks::Black);
-    const Raster& raster = lesson.scene().raster(Sum);
+    const int atOne = pixelsOf(room.scene, Sum, Inks::Black);
+    const Raster& raster = room.scene.raster(Sum);
     const int columns = raster.columns();
     const int rows = raster.rows();
     // Twice the resolution, as on a screen of scale two: the trace is drawn
     // again point by point with a pen of two pixels, not stretched.
-    lesson.scene().resize(Sum, 2 * columns, 2 * rows, 2, columns, rows);
-    const int atTwo = pixelsOf(lesson, Sum, Inks::Black);
+    room.scene.resize(Sum, 2 * columns, 2 * rows, 2, columns, rows);
+    const int atTwo = pixelsOf(room.scene, Sum, Inks::Black);
     EXPECT(atTwo > 3 * atOne && atTwo < 5 * atOne);
-    EXPECT(lesson.scene().raster(Sum).columns() == 2 * columns);
+    EXPECT(room.scene.raster(Sum).columns() == 2 * columns);
     // A RESET forgets what was drawn: a new size then shows the graph paper only.
     lesson.reset(Defaults);
-    const int paper = pixelsOf(lesson, Sum, Inks::Black);
-    lesson.scene().resize(Sum, columns, rows, 1, columns, rows);
-    EXPECT(pixelsOf(lesson, Sum, Inks::Black) < paper);
-    EXPECT(pixelsOf(lesson, Sum, Inks::Black) < atOne);
+    const int paper = pixelsOf(room.scene, Sum, Inks::Black);
+    room.scene.resize(Sum, columns, rows, 1, columns, rows);
+    EXPECT(pixelsOf(room.scene, Sum, Inks::Black) < paper);
+    EXPECT(pixelsOf(room.scene, Sum, Inks::Black) < atOne);
 }
 
 
@@ -372,6 +429,8 @@ int main()
     const plaintest::Test tests[] = {
         {"RUN reads the fields and shows the period", runReadsTheFieldsAndShowsThePeriod},
         {"a RUN during a run nests", aRunDuringARunNests},
+        {"a clock's turns take one step and let a run nest", turnsTakeOneStepAndLetARunNest},
+        {"a paced turn waits", aPacedTurnWaits},
         {"RESET clears the panels and the run goes on", resetClearsThePanelsAndTheRunGoesOn},
         {"pause holds and step forward draws twenty steps", pauseHoldsAndStepForwardDrawsTwentySteps},
         {"the envelope is drawn when chosen", theEnvelopeIsDrawnWhenChosen},

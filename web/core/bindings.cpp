@@ -4,6 +4,7 @@
 #include "lesson/lesson.h"
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
+#include "lesson/scene.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/period.h"
@@ -102,6 +103,7 @@ struct Cue {
 
 class Page {
 public:
+    Page() { lesson_.prepareGraphs(); }
     int run(const std::vector<std::string>& texts, double now) { return refusedOf(lesson_.run(textsOf(texts), now)); }
     void stop() { lesson_.stop(); }
     int reset(const std::vector<std::string>& texts) { return refusedOf(lesson_.reset(textsOf(texts))); }
@@ -131,29 +133,29 @@ public:
 
     void resizePanel(int panel, int columns, int rows, int pen, double designWidth, double designHeight)
     {
-        lesson_.scene().resize(panel, columns, rows, pen, designWidth, designHeight);
+        scene_.resize(panel, columns, rows, pen, designWidth, designHeight);
     }
-    int columns(int panel) { return lesson_.scene().raster(clamped(panel)).columns(); }
-    int rows(int panel) { return lesson_.scene().raster(clamped(panel)).rows(); }
+    int columns(int panel) { return scene_.raster(clamped(panel)).columns(); }
+    int rows(int panel) { return scene_.raster(clamped(panel)).rows(); }
     // The panel's pixels as RGBA bytes, a view into the core's memory that
     // lasts until the core next grows its memory.
     val pixels(int panel)
     {
-        auto& pixels = lesson_.scene().raster(clamped(panel)).pixels();
+        auto& pixels = scene_.raster(clamped(panel)).pixels();
         return val(typed_memory_view(pixels.size() * 4, reinterpret_cast<unsigned char*>(pixels.data())));
     }
-    Raster::Area takeChanged(int panel) { return lesson_.scene().raster(clamped(panel)).takeChanged(); }
-    Scene::Disc marker(int panel) const { return const_cast<Lesson&>(lesson_).scene().marker(clamped(panel)); }
-    DevicePoint secondLabel(int panel) const { return const_cast<Lesson&>(lesson_).scene().secondLabel(clamped(panel)); }
+    Raster::Area takeChanged(int panel) { return scene_.raster(clamped(panel)).takeChanged(); }
+    Scene::Disc marker(int panel) const { return scene_.marker(clamped(panel)); }
+    DevicePoint secondLabel(int panel) const { return scene_.secondLabel(clamped(panel)); }
 
     // What a panel says under a device position of its raster: a time panel
     // is read at the pixel's time, a phasor panel at its marker.
     std::vector<Said> readingAt(int panel, double deviceX, double deviceY)
     {
         panel = clamped(panel);
-        const PlanePoint at = lesson_.scene().userPoint(panel, deviceX, deviceY);
+        const PlanePoint at = scene_.userPoint(panel, deviceX, deviceY);
         std::vector<Said> parts;
-        for (const LessonText& part : readoutAt(panel, lesson_.waves(), lesson_.scene().markersAt(), at.x))
+        for (const LessonText& part : readoutAt(panel, lesson_.waves(), scene_.markersAt(), at.x))
             parts.push_back(saidOf(part));
         return parts;
     }
@@ -162,7 +164,8 @@ public:
 
 private:
     static int clamped(int panel) { return std::clamp(panel, 0, Scene::Panels - 1); }
-    Lesson lesson_;
+    Scene scene_;
+    Lesson lesson_ {scene_};
 };
 
 // The sound of the heard run, made by the core a buffer at a time.
@@ -196,9 +199,11 @@ private:
 // first RUN as fast as its later ones.
 void warmUp()
 {
-    Lesson lesson;
+    Scene scene;
+    Lesson lesson(scene);
     for (int panel = 0; panel < Scene::Panels; ++panel)
-        lesson.scene().resize(panel, 64, 64, 1, 156, 156);
+        scene.resize(panel, 64, 64, 1, 156, 156);
+    lesson.prepareGraphs();
     Lesson::Texts texts;
     std::copy(DefaultTexts.begin(), DefaultTexts.end(), texts.begin());
     lesson.setEnvelope(true);

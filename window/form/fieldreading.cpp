@@ -4,23 +4,32 @@
 #include <QLineEdit>
 #include <QToolTip>
 
-#include <string>
-
 FieldReading::FieldReading(const std::array<QLineEdit*, 6>& fields, QObject* parent) : QObject(parent), fields_(fields) {}
 
-std::optional<WaveParameters> FieldReading::read(const WaveParameters& base) const
+Lesson::Texts FieldReading::texts() const
 {
-    std::array<std::string, 6> texts;
+    Lesson::Texts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = fields_[i]->text().toStdString();
-    WaveParameters waves = base;
-    const auto refused = ReadParameters(texts, waves);
-    if (!refused)
-        return waves;
-    QLineEdit* field = fields_[static_cast<std::size_t>(*refused)];
+    return texts;
+}
+
+bool FieldReading::refuse(std::optional<int> index) const
+{
+    if (!index || *index < 0 || *index >= int(fields_.size()))
+        return false;
+    QLineEdit* field = fields_[static_cast<std::size_t>(*index)];
     field->setFocus();
     field->selectAll();
     // Both faces say the refusal, under the lesson's context Fields.
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), QCoreApplication::translate("Fields", "Number too large"), field);
-    return std::nullopt;
+    return true;
+}
+
+std::optional<WaveParameters> FieldReading::read(const WaveParameters& base) const
+{
+    WaveParameters waves = base;
+    if (refuse(ReadParameters(texts(), waves)))
+        return std::nullopt;
+    return waves;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/lesson.h"
 #include "sim/waves.h"
 
 #include <QObject>
@@ -17,6 +18,11 @@ class FieldReading : public QObject {
 public:
     FieldReading(const std::array<QLineEdit*, 6>& fields, QObject* parent);
 
+    // The fields' texts, as the lesson reads them.
+    Lesson::Texts texts() const;
+    // The field numbered index is refused: it is selected and says why.
+    // Gives whether anything was refused.
+    bool refuse(std::optional<int> index) const;
     // The fields' waves over base, or none when a field is refused.
     std::optional<WaveParameters> read(const WaveParameters& base) const;
 

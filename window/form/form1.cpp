@@ -1,14 +1,11 @@
 #include "window/form/form1.h"
 
 #include "display/colours.h"
-#include "display/envelope.h"
 #include "display/graphs.h"
 #include "display/plotpanel.h"
 #include "lesson/layout.h"
 #include "sim/examples.h"
 #include "sim/mapping.h"
-#include "sim/pace.h"
-#include "sim/period.h"
 #include "sim/runs.h"
 #include "window/form/fieldreading.h"
 #include "window/form/readouts.h"
@@ -74,7 +71,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                      {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
     fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
-    state_ = new RunState(this);
+    picture_ = std::make_unique<PanelPicture>(graphs());
+    state_ = new RunState(*picture_, this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
     connect(clock_, &RunClock::turnDue, this, &Form1::stepAnimation);
     new RunPause(*commands_, *state_, this);
@@ -87,6 +85,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     connectCommands();
     Form_Load();
 }
+
+// The rooms are Qt children and go with the window; the picture they draw
+// on goes after them.
+Form1::~Form1() = default;
 
 void Form1::buildLayout()
 {
@@ -305,12 +307,8 @@ void Form1::Command4_Click()
 {
     if (ending())
         return;
-    const std::optional<WaveParameters> read = readWaves();
-    if (!read)
+    if (fields_->refuse(state_->reset(fields_->texts())))
         return;
-    state_->reset(*read);
-    PrepareGraphs();
-    drawEnvelopeIfChosen(*read);
     Command1->setFocus();
 }
 
@@ -326,83 +324,69 @@ void Form1::showExample(int index)
 
 void Form1::RunAnimation()
 {
-    // Read first: a refused field leaves everything as it was, a run in
-    // progress included.
-    const std::optional<WaveParameters> read = readWaves();
-    if (!read)
+    clock_->startRun();
+    // A refused field leaves everything as it was, a run in progress included.
+    if (fields_->refuse(state_->run(fields_->texts(), RunClock::now())))
         return;
-
     Command2->setFocus();
     Command2->repaint();
-    texts_->showPeriod(QString::fromStdString(PeriodText(read->Freq1, read->Freq2)));
-    drawEnvelopeIfChosen(*read);
-    clock_->startRun();
-    // StopFlag <- 0; the run's frequencies are fixed from here on. Its
-    // steps come from the clock, in stepAnimation.
-    state_->start(*read, RunClock::now());
+    texts_->showPeriod(QString::fromStdString(state_->lesson().period()));
 }
 
 void Form1::stepAnimation()
 {
-    Runs& runs = state_->runs();
+    // What is drawn is shown once a frame, not once a step.
+    clock_->holdDrawing();
     for (;;) {
-        const RunAction next = runs.next(RunClock::now());
-        hearing_->play(next.sound);
-        if (next.kind == RunAction::Kind::End) {
+        const Lesson::Turn turn = state_->turn(RunClock::now());
+        if (turn.kind == Lesson::Turn::Kind::Ended) {
             finishRun();
             return;
         }
-        if (next.kind == RunAction::Kind::Hold) {
+        playSound();
+        switch (turn.kind) {
+        case Lesson::Turn::Kind::ShowFrame:
+            clock_->showFrame();
+            continue;
+        case Lesson::Turn::Kind::Wait:
+            clock_->sleepUntil(turn.until);
+            return;
+        case Lesson::Turn::Kind::Held:
             // Paused between two steps: what was drawn is shown, the sound
             // has faded, and the run sleeps until it is continued or stepped.
             clock_->releaseDrawing();
             clock_->rest();
             return;
-        }
-        if (next.kind == RunAction::Kind::ShowFrame) {
-            clock_->showFrame();
-            continue;
-        }
-        if (next.kind == RunAction::Kind::Wait) {
-            clock_->sleepUntil(next.until);
+        default:
+            clock_->showFrameIfDue();
+            // The yield: the next step comes at the next turn of the event
+            // loop, so other code runs between two steps: repaints, and every
+            // button, RUN included, which may start a run inside this one.
+            clock_->turnAgain();
             return;
         }
-        break;
     }
-
-    clock_->holdDrawing();
-    // Amplitudes and phases as they are now: a RESET during the run
-    // changes them, but not the run's frequencies.
-    drawStep(graphs(), runs.take());
-    clock_->showFrameIfDue();
-
-    // The yield: the next step comes at the next turn of the event loop, so
-    // other code runs between two steps: repaints, and every button, RUN
-    // included, which may start a run inside this one.
-    clock_->turnAgain();
 }
 
 void Form1::finishRun()
 {
-    // StopFlag <- 0; the run this one was started inside, if any, goes on.
-    const SoundCue fading = state_->finish();
     if (ending())
         return;
-    hearing_->play(fading);
+    playSound();
     clock_->releaseDrawing();
     Text1->setFocus();
     emit runEnded();
 }
 
-void Form1::PrepareGraphs()
+void Form1::playSound()
 {
-    drawGraphPaper(graphs(), state_->waves());
+    for (const SoundCue& cue : state_->takeSoundCues())
+        hearing_->play(cue);
 }
 
-void Form1::drawEnvelopeIfChosen(const WaveParameters& waves)
+void Form1::PrepareGraphs()
 {
-    if (choices_->envelope())
-        drawEnvelope(*Picture6, waves);
+    state_->prepareGraphs();
 }
 
 std::optional<WaveParameters> Form1::readWaves()

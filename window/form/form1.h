@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class Choices;
@@ -13,6 +14,7 @@ class FieldReading;
 class Hearing;
 class Marker;
 class PanelLabel;
+class PanelPicture;
 class PlotPanel;
 class QGroupBox;
 class QLabel;
@@ -34,6 +36,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The texts of one wave's three fields (wave 1 or 2).
     void setWaveTexts(int wave, const std::array<QString, 3>& texts);
@@ -77,8 +80,8 @@ private:
     // Every run still on the stack ends, and the sound fades.
     void endRuns();
 
-    // Reads the fields, shows T and the envelope, and starts a run, inside
-    // the one going on if any.
+    // Starts a run of the fields' waves, inside the one going on if any,
+    // and shows T; a refused field says why instead.
     void RunAnimation();
     // The innermost run's turn, called by the clock: what the run is to do
     // now, done; at most one step.
@@ -86,7 +89,8 @@ private:
     // The innermost run is over, as the runs' rules say.
     void finishRun();
     void PrepareGraphs();
-    void drawEnvelopeIfChosen(const WaveParameters& waves);
+    // Plays what the lesson said is to be heard.
+    void playSound();
     // Fills the fields with the example numbered index and does what RESET does.
     void showExample(int index);
     // The fields' waves, or none when a field's number is too large, which
@@ -97,6 +101,7 @@ private:
     // The waves, StopFlag, the pace and the runs, with their rules; once the
     // program is ending, every run still on the stack ends at its next turn
     // and no handler does anything more.
+    std::unique_ptr<PanelPicture> picture_;
     RunState* state_ = nullptr;
     Commands* commands_ = nullptr;
     FieldReading* fields_ = nullptr;

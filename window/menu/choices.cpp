@@ -25,7 +25,7 @@ Choices::Choices(RunState& state, Hearing& hearing, Commands& commands, QObject*
 void Choices::beginWith(double pace, bool sound, bool envelope, const QString& language)
 {
     commands_.showLanguage(language);
-    envelope_ = envelope;
+    state_.chooseEnvelope(envelope);
     commands_.showEnvelope(envelope);
     state_.setPace(pace);
     commands_.showPace(pace);
@@ -41,6 +41,11 @@ double Choices::pace() const
 bool Choices::sound() const
 {
     return state_.sound();
+}
+
+bool Choices::envelope() const
+{
+    return state_.envelope();
 }
 
 void Choices::choosePace(double pace)
@@ -63,7 +68,7 @@ void Choices::chooseSound(bool on)
 
 void Choices::chooseEnvelope(bool on)
 {
-    envelope_ = on;
+    state_.chooseEnvelope(on);
     commands_.showEnvelope(on);
     rememberEnvelope(on);
 }

@@ -29,7 +29,7 @@ public:
     void chooseSound(bool on);
     // From the next RUN or RESET on.
     void chooseEnvelope(bool on);
-    bool envelope() const { return envelope_; }
+    bool envelope() const;
     // "" follows the desktop; at once, and remembered.
     void chooseLanguage(const QString& choice);
 
@@ -41,5 +41,4 @@ private:
     RunState& state_;
     Hearing& hearing_;
     Commands& commands_;
-    bool envelope_ = false;
 };

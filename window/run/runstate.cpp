@@ -1,37 +1,41 @@
 #include "window/run/runstate.h"
 
-RunState::RunState(QObject* parent) : QObject(parent) {}
+RunState::RunState(LessonPicture& picture, QObject* parent) : QObject(parent), lesson_(picture) {}
 
-void RunState::start(const WaveParameters& waves, Runs::Time now)
+std::optional<int> RunState::run(const Lesson::Texts& texts, Runs::Time now)
 {
-    runs_.start(waves, now);
+    const std::optional<int> refused = lesson_.run(texts, now);
+    if (refused || !lesson_.running())
+        return refused;
     emit runStarted();
     emit runsChanged();
+    return std::nullopt;
 }
 
-SoundCue RunState::finish()
+Lesson::Turn RunState::turn(Runs::Time now)
 {
-    const SoundCue cue = runs_.finish();
-    emit runsChanged();
-    return cue;
+    const Lesson::Turn turn = lesson_.turn(now);
+    if (turn.kind == Lesson::Turn::Kind::Ended)
+        emit runsChanged();
+    return turn;
 }
 
 void RunState::stop()
 {
-    runs_.stop();
+    lesson_.stop();
     emit interrupted();
 }
 
-void RunState::reset(const WaveParameters& waves)
+std::optional<int> RunState::reset(const Lesson::Texts& texts)
 {
-    runs_.reset(waves);
+    return lesson_.reset(texts);
 }
 
 void RunState::pauseOrContinue()
 {
-    if (!runs_.running())
+    if (!lesson_.running())
         return;
-    runs_.pauseOrContinue();
+    lesson_.pauseOrContinue();
     // A run waiting for its next step holds at once.
     emit interrupted();
     emit runsChanged();
@@ -39,25 +43,26 @@ void RunState::pauseOrContinue()
 
 void RunState::stepForward()
 {
-    runs_.stepForward();
+    lesson_.stepForward();
     // A held run goes on for its steps.
     emit interrupted();
 }
 
 void RunState::setPace(double pace)
 {
-    runs_.setPace(pace);
+    lesson_.setPace(pace);
     // A waiting run works out its next step's time again.
     emit interrupted();
 }
 
 void RunState::chooseSound(bool on)
 {
-    runs_.chooseSound(on);
+    lesson_.chooseSound(on);
 }
 
 void RunState::quit()
 {
-    runs_.quit();
+    lesson_.quit();
     emit interrupted();
+    emit runsChanged();
 }

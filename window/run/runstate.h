@@ -1,44 +1,56 @@
 #pragma once
 
-#include "sim/runs.h"
+#include "lesson/lesson.h"
 
 #include <QObject>
 
-// The one owner of the runs' state: the waves of the last RUN or RESET,
-// StopFlag, the chosen pace and sound, pause and the stack of runs, decided
-// by the core's Runs. Commands come in as plain calls; whoever shows or
-// acts on the state (the clock, the menu, the sound, the worksheet) is told
-// through signals, as a simulation clock tells its views.
+class LessonPicture;
+
+// The one owner of the lesson's state: the waves of the last RUN or RESET,
+// StopFlag, the chosen pace, sound and envelope, pause and the stack of
+// runs, decided by the lesson. Commands come in as plain calls; whoever
+// shows or acts on the state (the clock, the menu, the sound, the
+// worksheet) is told through signals, as a simulation clock tells its
+// views.
 class RunState : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunState(QObject* parent);
+    RunState(LessonPicture& picture, QObject* parent);
 
-    // The rules, for the runs' turns, which ask what is to be done.
-    Runs& runs() { return runs_; }
-    const Runs& runs() const { return runs_; }
+    const Lesson& lesson() const { return lesson_; }
+    // The runs and their frames' budget, for the clock.
+    Runs& runs() { return lesson_.runs(); }
+    const Runs& runs() const { return lesson_.runs(); }
 
-    // RUN: a run of waves starts at now, inside any run going on.
-    void start(const WaveParameters& waves, Runs::Time now);
-    // The innermost run ended; what its sound is to do.
-    SoundCue finish();
+    // Graph paper for the waves as they are.
+    void prepareGraphs() { lesson_.prepareGraphs(); }
+    // RUN: a run of the fields' waves starts at now, inside any run going
+    // on; or the index of the field refused.
+    std::optional<int> run(const Lesson::Texts& texts, Runs::Time now);
+    // The innermost run's turn: at most one step.
+    Lesson::Turn turn(Runs::Time now);
     // STOP: the innermost run ends before its next step.
     void stop();
-    // RESET: runs go on with these amplitudes and phases.
-    void reset(const WaveParameters& waves);
+    // RESET: runs go on with the fields' amplitudes and phases; or the index
+    // of the field refused.
+    std::optional<int> reset(const Lesson::Texts& texts);
     void pauseOrContinue();
     void stepForward();
     // From the next step of a run in progress on.
     void setPace(double pace);
     void chooseSound(bool on);
+    void chooseEnvelope(bool on) { lesson_.setEnvelope(on); }
     // The program ends: every run ends at once.
     void quit();
+    // What the runs said is to be heard since the last call.
+    std::vector<SoundCue> takeSoundCues() { return lesson_.takeSoundCues(); }
 
-    const WaveParameters& waves() const { return runs_.waves(); }
-    double pace() const { return runs_.pace(); }
-    bool sound() const { return runs_.soundChosen(); }
-    bool ending() const { return runs_.ending(); }
+    const WaveParameters& waves() const { return lesson_.waves(); }
+    double pace() const { return lesson_.pace(); }
+    bool sound() const { return runs().soundChosen(); }
+    bool envelope() const { return lesson_.envelope(); }
+    bool ending() const { return lesson_.ended(); }
 
 signals:
     // A run started.
@@ -52,5 +64,5 @@ signals:
     void interrupted();
 
 private:
-    Runs runs_;
+    Lesson lesson_;
 };
