@@ -7,7 +7,7 @@ namespace {
 
 constexpr Example List[] = {
     {QT_TRANSLATE_NOOP("Examples", "Beats"), {"5", "2.0", "0", "5", "2.2", "0"},
-     QT_TRANSLATE_NOOP("Examples", "Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.")},
+     QT_TRANSLATE_NOOP("Examples", "Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.")},
     {QT_TRANSLATE_NOOP("Examples", "Cancelling"), {"5", "2", "0", "5", "2", "3.1416"},
      QT_TRANSLATE_NOOP("Examples", "Equal waves half a turn apart: the sum stays at zero.")},
     {QT_TRANSLATE_NOOP("Examples", "Reinforcing"), {"5", "2", "0", "5", "2", "0"},

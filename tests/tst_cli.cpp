@@ -135,10 +135,10 @@ void TestCommandLine::theDesktopsLanguageIsSpoken_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<bool>("translated");
     QTest::newRow("none: the C locale") << QString() << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;
-    QTest::newRow("German") << "de" << "Zwei harmonische Wellen" << "Unerwartetes Argument 'x'." << true;
-    QTest::newRow("Spanish") << "es" << QString::fromUtf8("Dos ondas armónicas") << "Argumento inesperado 'x'." << true;
-    QTest::newRow("the first the program has") << "sv:fr:de" << "Deux ondes harmoniques" << "Argument inattendu 'x'." << true;
-    QTest::newRow("Brazilian") << "pt_BR" << QString::fromUtf8("Duas ondas harmônicas") << "Argumento inesperado 'x'." << true;
+    QTest::newRow("German") << "de" << "Zwei harmonische Schwingungen" << "Unerwartetes Argument 'x'." << true;
+    QTest::newRow("Spanish") << "es" << QString::fromUtf8("Dos oscilaciones armónicas") << "Argumento inesperado 'x'." << true;
+    QTest::newRow("the first the program has") << "sv:fr:de" << "Deux oscillations harmoniques" << QString::fromUtf8("Argument inattendu « x ».") << true;
+    QTest::newRow("Brazilian") << "pt_BR" << QString::fromUtf8("Duas oscilações harmônicas") << "Argumento inesperado 'x'." << true;
     QTest::newRow("Chinese") << "zh_CN" << QString::fromUtf8("两个简谐振动") << QString::fromUtf8("意外的参数“x”。") << true;
     QTest::newRow("English before German") << "en:de" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;
     QTest::newRow("one the program lacks") << "sv" << "Two harmonic oscillations and their sum" << "Unexpected argument 'x'." << false;

@@ -233,7 +233,7 @@ void TestLanguages::languageChosenInTheMenuTakesEffectAtOnce()
     // What a screen reader reads, too.
     QAccessibleInterface* run = QAccessible::queryAccessibleInterface(control<QPushButton>("Command1"));
     QCOMPARE(run->text(QAccessible::Name), QString("START"));
-    QCOMPARE(control<QLineEdit>("Text2")->accessibleName(), QString("Frequenz von Welle 1"));
+    QCOMPARE(control<QLineEdit>("Text2")->accessibleName(), QString("Frequenz von Schwingung 1"));
 
     // Numbers keep their point: T after a run, in German.
     untilItsRunEnds(*form, [this] { QTest::keyClick(form.get(), Qt::Key_F5); });

@@ -36,31 +36,31 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>Amplitude von Welle %1</translation>
+        <translation>Amplitude von Schwingung %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>Frequenz von Welle %1</translation>
+        <translation>Frequenz von Schwingung %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>Nullphasenwinkel von Welle %1</translation>
+        <translation>Nullphasenwinkel von Schwingung %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
-        <translation>Zeiger von Welle 1</translation>
+        <translation>Zeiger von Schwingung 1</translation>
     </message>
     <message>
         <source>wave 2 phasor</source>
-        <translation>Zeiger von Welle 2</translation>
+        <translation>Zeiger von Schwingung 2</translation>
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>Welle 1 über der Zeit</translation>
+        <translation>Schwingung 1 über der Zeit</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>Welle 2 über der Zeit</translation>
+        <translation>Schwingung 2 über der Zeit</translation>
     </message>
     <message>
         <source>sum phasor</source>
@@ -86,16 +86,12 @@
         <translation>Schwebung</translation>
     </message>
     <message>
-        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Nahe beieinander liegende Frequenzen: die Summe schwillt alle 5 s an und verstummt, Schwebungsfrequenz 0.2 Hz.</translation>
-    </message>
-    <message>
         <source>Cancelling</source>
         <translation>Auslöschung</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Gleiche Wellen in Gegenphase: die Summe bleibt null.</translation>
+        <translation>Gleiche Schwingungen in Gegenphase: die Summe bleibt null.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -103,7 +99,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Gleiche Wellen, gleichphasig: die Summe hat die doppelte Amplitude.</translation>
+        <translation>Gleiche Schwingungen, gleichphasig: die Summe hat die doppelte Amplitude.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -128,6 +124,10 @@
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
         <translation>Schwebung ohne Stille: die Amplitude der Summe schwankt zwischen 3 und 7.</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.</source>
+        <translation>Nahe beieinander liegende Frequenzen: die Summe schwillt alle 5 s an und verstummt, Schwebungsfrequenz 0.2 Hz.</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>%1 takes the times of A and B in seconds as A,B, not '%2'.</source>
-        <translation>%1 nimmt die Zeitpunkte von A und B in Sekunden als A,B, nicht '%2'.</translation>
+        <translation>%1 erwartet die Zeitpunkte von A und B in Sekunden als A,B, nicht '%2'.</translation>
     </message>
     <message>
         <source>%1: '%2' is not a number of seconds.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
-        <translation>%1 nimmt Zeitpunkte von 0 bis 5 s, die Breite des Diagramms, nicht %2 s.</translation>
+        <translation>%1 erwartet Zeitpunkte von 0 bis 5 s, die Breite des Diagramms, nicht %2 s.</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves</source>
-        <translation>Die Summe der Wellen hören</translation>
+        <translation>Die Summe der Schwingungen hören</translation>
     </message>
     <message>
         <source>As the desktop</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 1, wie in ihre Felder getippt.</translation>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Schwingung 1, wie in ihre Felder getippt.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Welle 2, wie in ihre Felder getippt.</translation>
+        <translation>Amplitude, Frequenz (Hz) und Nullphasenwinkel (rad) von Schwingung 2, wie in ihre Felder getippt.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Die Summe der Wellen in Echtzeit oder Zeitlupe hören.</translation>
+        <translation>Die Summe der Schwingungen in Echtzeit oder Zeitlupe hören.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -363,15 +363,15 @@
     </message>
     <message>
         <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
+        <translation>--pace erwartet max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
     </message>
     <message>
         <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom nimmt fit oder eine Zahl von 1 bis 4, nicht '%1'.</translation>
+        <translation>--zoom erwartet fit oder eine Zahl von 1 bis 4, nicht '%1'.</translation>
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 nimmt Amplitude, Frequenz und Nullphasenwinkel als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
+        <translation>%1 erwartet Amplitude, Frequenz und Nullphasenwinkel als A,F,P, jede eine Zahl, die START verwenden kann, nicht '%2'.</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Zwei harmonische Wellen und ihre Summe, als Zeiger und über der Zeit.</translation>
+        <translation>Zwei harmonische Schwingungen und ihre Summe, als Zeiger und über der Zeit.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>pace (das Tempo) nimmt max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
+        <translation>pace (das Tempo) erwartet max, 1, realtime oder eine Zahl von 0.01 bis 100, nicht '%1'.</translation>
     </message>
     <message>
         <source>%1 takes nothing, 1 or 0, not '%2'.</source>
-        <translation>%1 nimmt nichts, 1 oder 0, nicht '%2'.</translation>
+        <translation>%1 erwartet 1, 0 oder gar keinen Wert, nicht '%2'.</translation>
     </message>
     <message>
         <source>lang: '%1' is not one of the page's languages.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>%1 of |a1| + |a2|</source>
-        <translation>%1 von |a1| + |a2|</translation>
+        <translation>das %1-Fache von |a1| + |a2|</translation>
     </message>
     <message>
         <source>t = %1 s   y = %2</source>

@@ -36,31 +36,31 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>amplitud de la onda %1</translation>
+        <translation>amplitud de la oscilación %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>frecuencia de la onda %1</translation>
+        <translation>frecuencia de la oscilación %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>fase inicial de la onda %1</translation>
+        <translation>fase inicial de la oscilación %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
-        <translation>fasor de la onda 1</translation>
+        <translation>fasor de la oscilación 1</translation>
     </message>
     <message>
         <source>wave 2 phasor</source>
-        <translation>fasor de la onda 2</translation>
+        <translation>fasor de la oscilación 2</translation>
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>onda 1 en función del tiempo</translation>
+        <translation>oscilación 1 en función del tiempo</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>onda 2 en función del tiempo</translation>
+        <translation>oscilación 2 en función del tiempo</translation>
     </message>
     <message>
         <source>sum phasor</source>
@@ -86,16 +86,12 @@
         <translation>Pulsaciones</translation>
     </message>
     <message>
-        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Frecuencias cercanas: la suma crece y se apaga cada 5 s; frecuencia de pulsación 0.2 Hz.</translation>
-    </message>
-    <message>
         <source>Cancelling</source>
         <translation>Interferencia destructiva</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondas iguales en oposición de fase: la suma se queda en cero.</translation>
+        <translation>Oscilaciones iguales en oposición de fase: la suma se queda en cero.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -103,7 +99,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondas iguales en fase: la suma tiene el doble de amplitud.</translation>
+        <translation>Oscilaciones iguales en fase: la suma tiene el doble de amplitud.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -128,6 +124,10 @@
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
         <translation>Pulsaciones que nunca se apagan: la amplitud de la suma varía entre 3 y 7.</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.</source>
+        <translation>Frecuencias cercanas: la suma crece y se apaga cada 5 s; frecuencia de las pulsaciones 0.2 Hz.</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves</source>
-        <translation>Oír la suma de las ondas</translation>
+        <translation>Oír la suma de las oscilaciones</translation>
     </message>
     <message>
         <source>As the desktop</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 1, como se escriben en sus campos.</translation>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la oscilación 1, como se escriben en sus campos.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la onda 2, como se escriben en sus campos.</translation>
+        <translation>Amplitud, frecuencia (Hz) y fase inicial (rad) de la oscilación 2, como se escriben en sus campos.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Oír la suma de las ondas en tiempo real o cámara lenta.</translation>
+        <translation>Oír la suma de las oscilaciones en tiempo real o cámara lenta.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Dos ondas armónicas y su suma, como fasores y en función del tiempo.</translation>
+        <translation>Dos oscilaciones armónicas y su suma, como fasores y en función del tiempo.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>%1 takes nothing, 1 or 0, not '%2'.</source>
-        <translation>%1 admite nada, 1 o 0, no '%2'.</translation>
+        <translation>%1 admite 1, 0 o ningún valor, no '%2'.</translation>
     </message>
     <message>
         <source>lang: '%1' is not one of the page's languages.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>%1 of |a1| + |a2|</source>
-        <translation>%1 de |a1| + |a2|</translation>
+        <translation>%1 veces (|a1| + |a2|)</translation>
     </message>
     <message>
         <source>t = %1 s   y = %2</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>envelope %1   beats %2 Hz</source>
-        <translation>envolvente %1   frecuencia de pulsación %2 Hz</translation>
+        <translation>envolvente %1   frecuencia de las pulsaciones %2 Hz</translation>
     </message>
     <message>
         <source>no common period</source>

@@ -36,31 +36,31 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>amplitude de l'onde %1</translation>
+        <translation>amplitude de l'oscillation %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>fréquence de l'onde %1</translation>
+        <translation>fréquence de l'oscillation %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>phase à l'origine de l'onde %1</translation>
+        <translation>phase à l'origine de l'oscillation %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 1</translation>
+        <translation>vecteur de Fresnel de l'oscillation 1</translation>
     </message>
     <message>
         <source>wave 2 phasor</source>
-        <translation>vecteur de Fresnel de l'onde 2</translation>
+        <translation>vecteur de Fresnel de l'oscillation 2</translation>
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>onde 1 en fonction du temps</translation>
+        <translation>oscillation 1 en fonction du temps</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>onde 2 en fonction du temps</translation>
+        <translation>oscillation 2 en fonction du temps</translation>
     </message>
     <message>
         <source>sum phasor</source>
@@ -86,16 +86,12 @@
         <translation>Battements</translation>
     </message>
     <message>
-        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Fréquences voisines : la somme enfle et s'éteint toutes les 5 s ; fréquence des battements 0.2 Hz.</translation>
-    </message>
-    <message>
         <source>Cancelling</source>
         <translation>Interférence destructive</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondes égales en opposition de phase : la somme reste nulle.</translation>
+        <translation>Oscillations égales en opposition de phase : la somme reste nulle.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -103,7 +99,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondes égales en phase : la somme a une amplitude double.</translation>
+        <translation>Oscillations égales en phase : la somme a une amplitude double.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -128,6 +124,10 @@
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
         <translation>Battements qui ne s'éteignent jamais : l'amplitude de la somme varie entre 3 et 7.</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.</source>
+        <translation>Fréquences voisines : la somme enfle et s'éteint toutes les 5 s ; fréquence des battements 0.2 Hz.</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>%1 takes the times of A and B in seconds as A,B, not '%2'.</source>
-        <translation>%1 prend les instants de A et B en secondes sous la forme A,B, pas « %2 ».</translation>
+        <translation>%1 accepte les instants de A et B en secondes sous la forme A,B, pas « %2 ».</translation>
     </message>
     <message>
         <source>%1: '%2' is not a number of seconds.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
-        <translation>%1 prend des instants de 0 à 5 s, la largeur du graphique, pas %2 s.</translation>
+        <translation>%1 accepte des instants de 0 à 5 s, la largeur du graphique, pas %2 s.</translation>
     </message>
 </context>
 <context>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Sound (paced runs only)</source>
-        <translation>Son (en temps réel ou au ralenti)</translation>
+        <translation>Son (seulement en temps réel ou au ralenti)</translation>
     </message>
     <message>
         <source>Sound is heard in paced runs only: choose Real time or Slow motion.</source>
-        <translation>Le son ne s'entend qu'en temps réel ou au ralenti : choisissez l'un des deux.</translation>
+        <translation>Le son s'entend uniquement en temps réel ou au ralenti : choisissez l'un des deux.</translation>
     </message>
     <message>
         <source>Sound (no output)</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves</source>
-        <translation>Entendre la somme des ondes</translation>
+        <translation>Entendre la somme des oscillations</translation>
     </message>
     <message>
         <source>As the desktop</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 1, comme saisies dans ses champs.</translation>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'oscillation 1, comme saisies dans ses champs.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'onde 2, comme saisies dans ses champs.</translation>
+        <translation>Amplitude, fréquence (Hz) et phase à l'origine (rad) de l'oscillation 2, comme saisies dans ses champs.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Entendre la somme des ondes en temps réel ou au ralenti.</translation>
+        <translation>Entendre la somme des oscillations en temps réel ou au ralenti.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -363,15 +363,15 @@
     </message>
     <message>
         <source>--pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas '%1'.</translation>
+        <translation>--pace accepte max, 1, realtime ou un nombre de 0.01 à 100, pas « %1 ».</translation>
     </message>
     <message>
         <source>--zoom takes fit or a number from 1 to 4, not '%1'.</source>
-        <translation>--zoom accepte fit ou un nombre de 1 à 4, pas '%1'.</translation>
+        <translation>--zoom accepte fit ou un nombre de 1 à 4, pas « %1 ».</translation>
     </message>
     <message>
         <source>%1 takes amplitude, frequency and phase as A,F,P, each a number RUN can use, not '%2'.</source>
-        <translation>%1 accepte amplitude, fréquence et phase à l'origine sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas '%2'.</translation>
+        <translation>%1 accepte amplitude, fréquence et phase à l'origine sous la forme A,F,P, chacune un nombre utilisable par LANCER, pas « %2 ».</translation>
     </message>
     <message>
         <source>--%1 needs the name of a file.</source>
@@ -391,15 +391,15 @@
     </message>
     <message>
         <source>--save-picture and --save-data name the same file, '%1'.</source>
-        <translation>--save-picture et --save-data désignent le même fichier, '%1'.</translation>
+        <translation>--save-picture et --save-data désignent le même fichier, « %1 ».</translation>
     </message>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Deux ondes harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
+        <translation>Deux oscillations harmoniques et leur somme, en vecteurs de Fresnel et en fonction du temps.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu '%1'.</translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>pace takes max, 1, realtime or a number from 0.01 to 100, not '%1'.</source>
-        <translation>pace (la vitesse) prend max, 1, realtime ou un nombre de 0.01 à 100, pas « %1 ».</translation>
+        <translation>pace (la vitesse) accepte max, 1, realtime ou un nombre de 0.01 à 100, pas « %1 ».</translation>
     </message>
     <message>
         <source>%1 takes nothing, 1 or 0, not '%2'.</source>
-        <translation>%1 prend rien, 1 ou 0, pas « %2 ».</translation>
+        <translation>%1 accepte 1, 0 ou aucune valeur, pas « %2 ».</translation>
     </message>
     <message>
         <source>lang: '%1' is not one of the page's languages.</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Unknown option '%1'.</source>
-        <translation>Option inconnue '%1'.</translation>
+        <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -453,11 +453,11 @@
     </message>
     <message>
         <source>Missing value after '%1'.</source>
-        <translation>Valeur manquante après '%1'.</translation>
+        <translation>Valeur manquante après « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected value after '%1'.</source>
-        <translation>Valeur inattendue après '%1'.</translation>
+        <translation>Valeur inattendue après « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>%1 of |a1| + |a2|</source>
-        <translation>%1 de |a1| + |a2|</translation>
+        <translation>%1 fois (|a1| + |a2|)</translation>
     </message>
     <message>
         <source>t = %1 s   y = %2</source>
@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>the remembered pace '%1' makes no sense</source>
-        <translation>la vitesse mémorisée '%1' n'a pas de sens</translation>
+        <translation>la vitesse mémorisée « %1 » n'a pas de sens</translation>
     </message>
     <message>
         <source>the remembered language '%1' is not one of the program's</source>
-        <translation>la langue mémorisée '%1' n'est pas une de celles du programme</translation>
+        <translation>la langue mémorisée « %1 » n'est pas une de celles du programme</translation>
     </message>
     <message>
         <source>the remembered zoom '%1' makes no sense</source>
-        <translation>le zoom mémorisé '%1' n'a pas de sens</translation>
+        <translation>le zoom mémorisé « %1 » n'a pas de sens</translation>
     </message>
 </context>
 <context>

@@ -36,31 +36,31 @@
     </message>
     <message>
         <source>wave %1 amplitude</source>
-        <translation>amplitude da onda %1</translation>
+        <translation>amplitude da oscilação %1</translation>
     </message>
     <message>
         <source>wave %1 frequency</source>
-        <translation>frequência da onda %1</translation>
+        <translation>frequência da oscilação %1</translation>
     </message>
     <message>
         <source>wave %1 phase</source>
-        <translation>fase inicial da onda %1</translation>
+        <translation>fase inicial da oscilação %1</translation>
     </message>
     <message>
         <source>wave 1 phasor</source>
-        <translation>fasor da onda 1</translation>
+        <translation>fasor da oscilação 1</translation>
     </message>
     <message>
         <source>wave 2 phasor</source>
-        <translation>fasor da onda 2</translation>
+        <translation>fasor da oscilação 2</translation>
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>onda 1 em função do tempo</translation>
+        <translation>oscilação 1 em função do tempo</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>onda 2 em função do tempo</translation>
+        <translation>oscilação 2 em função do tempo</translation>
     </message>
     <message>
         <source>sum phasor</source>
@@ -86,16 +86,12 @@
         <translation>Batimentos</translation>
     </message>
     <message>
-        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>Frequências próximas: a soma cresce e silencia a cada 5 s; frequência de batimento 0.2 Hz.</translation>
-    </message>
-    <message>
         <source>Cancelling</source>
         <translation>Interferência destrutiva</translation>
     </message>
     <message>
         <source>Equal waves half a turn apart: the sum stays at zero.</source>
-        <translation>Ondas iguais em oposição de fase: a soma fica em zero.</translation>
+        <translation>Oscilações iguais em oposição de fase: a soma fica em zero.</translation>
     </message>
     <message>
         <source>Reinforcing</source>
@@ -103,7 +99,7 @@
     </message>
     <message>
         <source>Equal waves in step: the sum is twice as tall.</source>
-        <translation>Ondas iguais em fase: a soma tem o dobro da amplitude.</translation>
+        <translation>Oscilações iguais em fase: a soma tem o dobro da amplitude.</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -128,6 +124,10 @@
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
         <translation>Batimentos que nunca silenciam: a amplitude da soma varia entre 3 e 7.</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.</source>
+        <translation>Frequências próximas: a soma cresce e silencia a cada 5 s; frequência de batimento 0.2 Hz.</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves</source>
-        <translation>Ouvir a soma das ondas</translation>
+        <translation>Ouvir a soma das oscilações</translation>
     </message>
     <message>
         <source>As the desktop</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 1, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 1, como digitadas em seus campos.</translation>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da oscilação 1, como digitadas em seus campos.</translation>
     </message>
     <message>
         <source>Amplitude, frequency (Hz) and phase (rad) of wave 2, as typed in its fields.</source>
-        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da onda 2, como digitadas em seus campos.</translation>
+        <translation>Amplitude, frequência (Hz) e fase inicial (rad) da oscilação 2, como digitadas em seus campos.</translation>
     </message>
     <message>
         <source>Press RUN once the window is shown.</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Hear the sum of the waves during paced runs.</source>
-        <translation>Ouvir a soma das ondas em tempo real ou câmera lenta.</translation>
+        <translation>Ouvir a soma das oscilações em tempo real ou câmera lenta.</translation>
     </message>
     <message>
         <source>Write the sound of the run of --run at its pace to a WAV file (48 kHz, 16-bit mono) without waiting for it; then quit.</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Two harmonic oscillations and their sum, as phasors and against time.</source>
-        <translation>Duas ondas harmônicas e sua soma, como fasores e em função do tempo.</translation>
+        <translation>Duas oscilações harmônicas e sua soma, como fasores e em função do tempo.</translation>
     </message>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>%1 takes nothing, 1 or 0, not '%2'.</source>
-        <translation>%1 aceita nada, 1 ou 0, não '%2'.</translation>
+        <translation>%1 aceita 1, 0 ou nenhum valor, não '%2'.</translation>
     </message>
     <message>
         <source>lang: '%1' is not one of the page's languages.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>%1 of |a1| + |a2|</source>
-        <translation>%1 de |a1| + |a2|</translation>
+        <translation>%1 vezes (|a1| + |a2|)</translation>
     </message>
     <message>
         <source>t = %1 s   y = %2</source>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>wave 1 against time</source>
-        <translation>振动 1 随时间变化</translation>
+        <translation>振动 1 随时间变化的图像</translation>
     </message>
     <message>
         <source>wave 2 against time</source>
-        <translation>振动 2 随时间变化</translation>
+        <translation>振动 2 随时间变化的图像</translation>
     </message>
     <message>
         <source>sum phasor</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>sum against time</source>
-        <translation>合振动随时间变化</translation>
+        <translation>合振动随时间变化的图像</translation>
     </message>
     <message>
         <source>1 s</source>
@@ -83,11 +83,7 @@
     <name>Examples</name>
     <message>
         <source>Beats</source>
-        <translation>拍</translation>
-    </message>
-    <message>
-        <source>Close frequencies: the sum swells and falls silent every 5 s, at 0.2 Hz.</source>
-        <translation>频率相近：合振动每 5 s 增强又消失一次，拍频 0.2 Hz。</translation>
+        <translation>拍现象</translation>
     </message>
     <message>
         <source>Cancelling</source>
@@ -127,7 +123,11 @@
     </message>
     <message>
         <source>Beats that never fall silent: the sum swells between 3 and 7.</source>
-        <translation>永不消失的拍：合振幅在 3 和 7 之间起伏。</translation>
+        <translation>合振幅永不为零的拍：合振幅在 3 和 7 之间起伏。</translation>
+    </message>
+    <message>
+        <source>Close frequencies: the sum swells and falls silent every 5 s, a beat frequency of 0.2 Hz.</source>
+        <translation>频率相近：合振动每 5 s 增强又消失一次，拍频 0.2 Hz。</translation>
     </message>
 </context>
 <context>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>%1 takes nothing, 1 or 0, not '%2'.</source>
-        <translation>%1 只接受空值、1 或 0，而不是“%2”。</translation>
+        <translation>%1 只接受 1、0 或不带值，而不是“%2”。</translation>
     </message>
     <message>
         <source>lang: '%1' is not one of the page's languages.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>%1 of |a1| + |a2|</source>
-        <translation>为 |a1| + |a2| 的 %1</translation>
+        <translation>为 |a1| + |a2| 的 %1 倍</translation>
     </message>
     <message>
         <source>t = %1 s   y = %2</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>cannot save %1: a field holds a number too large</source>
-        <translation>无法保存 %1：某个字段中的数太大</translation>
+        <translation>无法保存 %1：某个输入框中的数太大</translation>
     </message>
 </context>
 <context>
