@@ -19,6 +19,15 @@ bool wide(char32_t c)
         || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+// How many columns of a terminal the text takes.
+int displayWidth(const QString& text)
+{
+    int width = 0;
+    for (const char32_t c : text.toUcs4())
+        width += wide(c) ? 2 : 1;
+    return width;
+}
+
 // Punctuation a line must not begin with, and what it must not end with.
 bool closing(char32_t c)
 {
@@ -89,14 +98,6 @@ QString padded(const QString& text, int width)
 }
 
 } // namespace
-
-int displayWidth(const QString& text)
-{
-    int width = 0;
-    for (const char32_t c : text.toUcs4())
-        width += wide(c) ? 2 : 1;
-    return width;
-}
 
 QString helpText(const QString& program, const QString& description, const QList<QCommandLineOption>& options)
 {

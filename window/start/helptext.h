@@ -8,6 +8,3 @@
 // measured as a terminal shows it: a Chinese character takes two columns,
 // where Qt counts one and pushes the descriptions after it out of line.
 QString helpText(const QString& program, const QString& description, const QList<QCommandLineOption>& options);
-
-// How many columns of a terminal the text takes.
-int displayWidth(const QString& text);
