@@ -188,6 +188,19 @@ test('a chosen language is remembered over the browser\'s', async () => {
   await page.close();
 });
 
+// The page follows the browser's languages, so its Language menu offers
+// them where the desktop's offers the desktop's.
+test('the Language menu offers the browser\'s languages, in the page\'s language', async () => {
+  for (const [locale, code, browsers] of [['en-GB', 'en', 'As the browser'], ['de-DE', 'de', 'Sprache des Browsers'], ['zh-CN', 'zh_CN', '浏览器语言']]) {
+    const page = await openPage({ locale });
+    await page.mouseClick(785, 300, { button: 'right' });
+    await page.click(`[role=menuitem][data-text="${translated(code, 'Menu', 'Language')}"]`);
+    assert.equal(await page.visible(`[role=menuitemradio][data-text="${browsers}"]`), true, locale);
+    assert.equal(await page.count(`[role=menuitemradio][data-text="${translated(code, 'Menu', 'As the desktop')}"]`), 0, locale);
+    await page.close();
+  }
+});
+
 test('a tap on a touch screen presses a button; a finger held on a panel reads it', async (t) => {
   const page = await openPage({ touch: true, query: '?pace=realtime', clock: true });
   await page.evaluate(() => {
