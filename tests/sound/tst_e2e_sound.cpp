@@ -188,9 +188,9 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 
     // Beats at 2.6 - 1.8 = 0.8 a second: the waves cancel 0.625 s into the
     // run and every 1.25 s after.
-    // Beside busy processes the sound, fed from the window's thread, can run
-    // dry for some milliseconds: those gaps are told, and are no silence of
-    // the beats.
+    // On a machine busy enough that even the sound's own thread waits for a
+    // processor, the output can run dry for some milliseconds: those gaps
+    // are told, and are no silence of the beats.
     const std::vector<std::pair<double, double>> dry = dryStretches(heard);
     std::vector<double> dips;
     for (const double dip : envelopeDips(heard, Rate)) {

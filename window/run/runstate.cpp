@@ -28,7 +28,10 @@ void RunState::stop()
 
 std::optional<int> RunState::reset(const Lesson::Texts& texts)
 {
-    return lesson_.reset(texts);
+    const std::optional<int> refused = lesson_.reset(texts);
+    if (!refused && !lesson_.ended())
+        emit wavesChanged();
+    return refused;
 }
 
 void RunState::pauseOrContinue()

@@ -55,6 +55,8 @@ public:
 signals:
     // A run started.
     void runStarted();
+    // A RESET changed the waves' amplitudes and phases.
+    void wavesChanged();
     // Whether a run goes on, and whether the innermost is paused, may have
     // changed.
     void runsChanged();

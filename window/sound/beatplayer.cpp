@@ -9,10 +9,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <span>
-
+#include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -33,13 +34,15 @@ constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
 } // namespace
 
 // What the output is fed: the sound being heard, mixed with the one fading
-// out after a switch, and silence once both are done.
+// out after a switch, and silence once both are done. The window's thread
+// tells it what to play, the feeding thread takes its samples.
 class BeatPlayer::Mixer {
 public:
-    explicit Mixer(std::function<WaveParameters()> waves) : waves_(std::move(waves)) {}
+    explicit Mixer(const WaveParameters& waves) : waves_(waves) {}
 
     void begin(BeatSound sound)
     {
+        const std::lock_guard lock(mutex_);
         if (current_) {
             current_->fadeOut();
             leaving_ = current_;
@@ -48,20 +51,35 @@ public:
     }
     // The run heard was at simulated time t when the clock read at, and
     // goes on at pace.
-    void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at) { step_ = Step {t, pace, at}; }
+    void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at)
+    {
+        const std::lock_guard lock(mutex_);
+        step_ = Step {t, pace, at};
+    }
+    void setWaves(const WaveParameters& waves)
+    {
+        const std::lock_guard lock(mutex_);
+        waves_ = waves;
+    }
     void end()
     {
+        const std::lock_guard lock(mutex_);
         if (current_) {
             current_->fadeOut();
             leaving_ = current_;
             current_.reset();
         }
     }
-    bool silent() const { return !current_ && (!leaving_ || leaving_->silent()); }
+    bool silent() const
+    {
+        const std::lock_guard lock(mutex_);
+        return !current_ && (!leaving_ || leaving_->silent());
+    }
 
     // The next out.size() samples, heard after queued others.
     void fill(std::span<std::int16_t> out, qint64 queued)
     {
+        const std::lock_guard lock(mutex_);
         std::fill(out.begin(), out.end(), std::int16_t(0));
         if (current_ && step_) {
             // The next sample is heard once those queued before it are: it
@@ -71,19 +89,19 @@ public:
             const double heardIn = static_cast<double>(queued) / BeatSound::SampleRate;
             current_->keepInStep(step_->t + step_->pace * (since.count() + heardIn), step_->pace);
         }
-        const WaveParameters waves = waves_();
         if (current_)
-            current_->generate(waves, out);
+            current_->generate(waves_, out);
         if (leaving_ && !leaving_->silent()) {
             scratch_.resize(out.size());
-            leaving_->generate(waves, scratch_);
+            leaving_->generate(waves_, scratch_);
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] = static_cast<std::int16_t>(std::clamp(out[i] + scratch_[i], -32767, 32767));
         }
     }
 
 private:
-    std::function<WaveParameters()> waves_;
+    mutable std::mutex mutex_;
+    WaveParameters waves_;
     std::optional<BeatSound> current_;
     std::optional<BeatSound> leaving_;
     struct Step {
@@ -95,7 +113,84 @@ private:
     std::vector<std::int16_t> scratch_;
 };
 
-BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : mixer_(std::make_unique<Mixer>(std::move(waves)))
+// The output and its feeding, on the feeding thread: every call comes
+// queued from the window's thread.
+class BeatPlayer::Feeder : public QObject {
+public:
+    Feeder(std::shared_ptr<Mixer> mixer, QAudioDevice device, std::function<void()> wentAway)
+        : mixer_(std::move(mixer)), device_(std::move(device)), wentAway_(std::move(wentAway))
+    {
+        // A sixth of the buffer: the output never runs dry between two ticks.
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.setInterval(10);
+        connect(&tick_, &QTimer::timeout, this, &Feeder::topUp);
+    }
+
+    void open()
+    {
+        if (!sink_) {
+            // Made here, so that it belongs to this thread with its timers.
+            sink_ = std::make_unique<QAudioSink>(device_, soundFormat());
+            sink_->setBufferSize(BufferBytes);
+            connect(sink_.get(), &QAudioSink::stateChanged, this, &Feeder::onStateChanged);
+        }
+        started_.store(false);
+        output_ = sink_->start();
+        topUp();
+        tick_.start();
+    }
+
+    void close()
+    {
+        tick_.stop();
+        if (sink_)
+            sink_->stop();
+        output_ = nullptr;
+    }
+
+    // Whether anything was heard since the output was opened; read from the
+    // window's thread.
+    bool started() const { return started_.load(); }
+
+private:
+    void topUp()
+    {
+        // Whatever room the output has is filled at once, so it never runs
+        // dry between two ticks.
+        if (!output_)
+            return;
+        if (sink_->processedUSecs() > 0)
+            started_.store(true);
+        const qint64 room = sink_->bytesFree();
+        if (room < 2)
+            return;
+        chunk_.resize(static_cast<std::size_t>(room / 2));
+        mixer_->fill(chunk_, (sink_->bufferSize() - room) / 2);
+        output_->write(reinterpret_cast<const char*>(chunk_.data()), static_cast<qint64>(chunk_.size() * 2));
+    }
+
+    void onStateChanged()
+    {
+        if (!sink_ || sink_->error() == QAudio::NoError)
+            return;
+        sink_->disconnect(this);
+        close();
+        wentAway_();
+    }
+
+    std::shared_ptr<Mixer> mixer_;
+    QAudioDevice device_;
+    std::function<void()> wentAway_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* output_ = nullptr; // where the output takes samples while it plays
+    // A child, so that it moves to the feeding thread with its feeder.
+    QTimer tick_ {this};
+    std::vector<std::int16_t> chunk_;
+    std::atomic<bool> started_ = false;
+};
+
+BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
+    : waves_(std::move(waves)), mixer_(std::make_shared<Mixer>(waves_()))
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
@@ -106,58 +201,45 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves) : mixer_(std::make
         reason_ = QCoreApplication::translate("Sound", "the sound output cannot play 48 kHz mono");
         return;
     }
-    sink_ = std::make_unique<QAudioSink>(output, soundFormat());
-    sink_->setBufferSize(BufferBytes);
-    connect(sink_.get(), &QAudioSink::stateChanged, this, &BeatPlayer::onStateChanged);
-    // A sixth of the buffer: the output never runs dry, even when the
-    // window is slow to come back to the event loop.
-    feeder_.setTimerType(Qt::PreciseTimer);
-    feeder_.setInterval(10);
-    connect(&feeder_, &QTimer::timeout, this, &BeatPlayer::topUp);
+    feeder_ = new Feeder(mixer_, output, [this] {
+        QMetaObject::invokeMethod(this, &BeatPlayer::outputWentAway, Qt::QueuedConnection);
+    });
+    feeder_->moveToThread(&feeding_);
+    connect(&feeding_, &QThread::finished, feeder_, &QObject::deleteLater);
+    feeding_.setObjectName("sound");
+    feeding_.start(QThread::TimeCriticalPriority);
     startCheck_.setSingleShot(true);
     startCheck_.setInterval(StartWaitMs);
     connect(&startCheck_, &QTimer::timeout, this, &BeatPlayer::checkStarted);
 }
 
-void BeatPlayer::topUp()
-{
-    // Whatever room the output has is filled at once, so it never runs dry
-    // between two timer ticks.
-    if (!output_)
-        return;
-    const qint64 room = sink_->bytesFree();
-    if (room < 2)
-        return;
-    chunk_.resize(static_cast<std::size_t>(room / 2));
-    mixer_->fill(chunk_, (sink_->bufferSize() - room) / 2);
-    output_->write(reinterpret_cast<const char*>(chunk_.data()), static_cast<qint64>(chunk_.size() * 2));
-}
-
 BeatPlayer::~BeatPlayer()
 {
-    feeder_.stop();
-    if (sink_)
-        sink_->stop();
+    if (!feeder_)
+        return;
+    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->close(); }, Qt::BlockingQueuedConnection);
+    feeding_.quit();
+    feeding_.wait();
 }
 
 void BeatPlayer::play(double pace, double omega1, double omega2, double t)
 {
     if (!available())
         return;
+    mixer_->setWaves(waves_());
     mixer_->begin(BeatSound(pace, omega1, omega2));
     mixer_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
-    if (!output_) {
-        output_ = sink_->start();
-        topUp();
-        feeder_.start();
+    if (!open_) {
+        open_ = true;
+        QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->open(); }, Qt::QueuedConnection);
         startCheck_.start();
     }
 }
 
 void BeatPlayer::checkStarted()
 {
-    if (!output_ || sink_->processedUSecs() > 0)
+    if (!open_ || feeder_->started())
         return;
     // Nothing was heard yet: a run drawn in silence says so rather than
     // showing a sound that never comes.
@@ -169,10 +251,14 @@ void BeatPlayer::checkStarted()
 
 void BeatPlayer::closeOutput()
 {
-    feeder_.stop();
     startCheck_.stop();
-    sink_->stop();
-    output_ = nullptr;
+    open_ = false;
+    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->close(); }, Qt::QueuedConnection);
+}
+
+void BeatPlayer::wavesChanged()
+{
+    mixer_->setWaves(waves_());
 }
 
 void BeatPlayer::follow(double t, double pace)
@@ -188,21 +274,21 @@ void BeatPlayer::stop()
     // Once the fade has been heard the output and its feeding stop, so an
     // idle program does no audio work.
     QTimer::singleShot(200, this, [this] {
-        if (sink_ && output_ && mixer_->silent())
+        if (open_ && mixer_->silent())
             closeOutput();
     });
 }
 
-void BeatPlayer::onStateChanged()
+void BeatPlayer::outputWentAway()
 {
-    if (!sink_ || sink_->error() == QAudio::NoError)
-        return;
     // The output went away (a server stopped, a device unplugged): silence
     // from now on, said once.
+    if (!reason_.isEmpty())
+        return;
     reason_ = QCoreApplication::translate("Sound", "the sound output went away");
     mixer_->end();
-    sink_->disconnect(this);
-    closeOutput();
+    startCheck_.stop();
+    open_ = false;
     reportLost(reason_);
 }
 

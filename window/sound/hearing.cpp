@@ -8,7 +8,13 @@
 
 #include <QCoreApplication>
 
-Hearing::Hearing(const RunState& state, QObject* parent) : QObject(parent), state_(state) {}
+Hearing::Hearing(const RunState& state, QObject* parent) : QObject(parent), state_(state)
+{
+    connect(&state, &RunState::wavesChanged, this, [this] {
+        if (player_)
+            player_->wavesChanged();
+    });
+}
 
 Hearing::~Hearing() = default;
 

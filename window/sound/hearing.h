@@ -17,8 +17,8 @@ class Hearing : public QObject {
     Q_OBJECT
 
 public:
-    // The sound reads the waves of state for every buffer, so a RESET
-    // during a run is heard at once.
+    // The sound reads the waves of state as a run starts and whenever a
+    // RESET changes them, so a RESET during a run is heard at once.
     Hearing(const RunState& state, QObject* parent);
     ~Hearing() override;
 

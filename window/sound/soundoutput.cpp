@@ -16,6 +16,7 @@ public:
     QString unavailableReason() const override { return reason_; }
     void play(double, double, double, double) override {}
     void follow(double, double) override {}
+    void wavesChanged() override {}
     double pace() const override { return 0; }
     void stop() override {}
 

@@ -24,6 +24,8 @@ public:
     virtual void play(double pace, double omega1, double omega2, double t) = 0;
     // The run heard is at simulated time t now, going on at pace.
     virtual void follow(double t, double pace) = 0;
+    // The waves were changed (a RESET): they are asked for again.
+    virtual void wavesChanged() = 0;
     virtual double pace() const = 0;
     // Fades out and ends.
     virtual void stop() = 0;
@@ -44,7 +46,7 @@ private:
 };
 
 // The player on the default sound output. waves gives the parameters as
-// they are now, asked afresh for every buffer. Where the sound library
+// they are now, asked for at the start of a run and when they change. Where the sound library
 // cannot be loaded, an output that stays silent and says why.
 std::unique_ptr<SoundOutput> openSoundOutput(std::function<WaveParameters()> waves);
 
