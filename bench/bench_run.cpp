@@ -2,12 +2,11 @@
 // Qt's offscreen platform: with the yield to the event loop (what a user
 // sees) and without it (the floor: the runs' decision, the step and its
 // drawing, raster writes and marker moves, as the window's loop takes
-// them). The runs' decisions alone are timed for a paced run on a clock
+// them, shown once a run). The runs' decisions alone are timed for a paced run on a clock
 // that never waits. Heap allocations are counted by a replaced global
 // operator new.
-#include "display/envelope.h"
-#include "display/graphs.h"
 #include "display/plotpanel.h"
+#include "lesson/scene.h"
 #include "sim/runs.h"
 #include "sim/waves.h"
 #include "window/form/form1.h"
@@ -98,26 +97,22 @@ void defaultRunWithoutYield(benchmark::State& state)
     settle();
     auto panel = [&](int n) { return form.findChild<PlotPanel*>(QString("Picture%1").arg(n)); };
     PlotPanel* const pictures[] = {panel(1), panel(2), panel(3), panel(4), panel(5), panel(6)};
-    // The labels are not drawn into by a step.
-    const Graphs graphs {pictures[0], pictures[1], pictures[2], pictures[3], pictures[4], pictures[5],
-                         &pictures[0]->marker(), &pictures[1]->marker(), &pictures[2]->marker(),
-                         &pictures[3]->marker(), &pictures[4]->marker(), &pictures[5]->marker()};
+    Scene& scene = pictures[0]->scene();
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
     long long allocated = 0;
     for (auto _ : state) {
         const long long before = allocations;
-        // Changes are held, as in a run, between the frames it shows.
-        for (PlotPanel* picture : pictures)
-            picture->holdRepaints(true);
+        // What the steps changed is shown, as in a run, between the frames
+        // it shows; here once the run is drawn.
         Runs runs;
         runs.start(p, {});
         for (RunAction next = runs.next({}); next.kind == RunAction::Kind::Step; next = runs.next({}))
-            drawStep(graphs, runs.take());
+            scene.drawStep(runs.take());
         allocated += allocations - before;
         state.PauseTiming();
         for (PlotPanel* picture : pictures)
-            picture->holdRepaints(false);
+            picture->showChanges();
         settle();
         state.ResumeTiming();
     }
@@ -166,7 +161,8 @@ void drawTheEnvelope(benchmark::State& state)
     WaveParameters p;
     ReadParameters({"5", "2.0", "0", "5", "2.2", "0"}, p);
     for (auto _ : state) {
-        drawEnvelope(*sum, p);
+        sum->scene().drawEnvelope(p);
+        sum->showChanges();
         state.PauseTiming();
         settle();
         state.ResumeTiming();
@@ -183,7 +179,9 @@ void zoomChange(benchmark::State& state)
     settle();
     WaveParameters p;
     ReadParameters(DefaultTexts, p);
-    drawEnvelope(*form.findChild<PlotPanel*>("Picture6"), p);
+    PlotPanel* sum = form.findChild<PlotPanel*>("Picture6");
+    sum->scene().drawEnvelope(p);
+    sum->showChanges();
     QEventLoop running;
     QObject::connect(&form, &Form1::runEnded, &running, &QEventLoop::quit);
     runToItsEnd(*form.findChild<QPushButton*>("Command1"), running);

@@ -1,111 +1,41 @@
 #pragma once
 
-#include "sim/drawing.h"
-#include "sim/mapping.h"
-
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
 
 #include <optional>
 
-#include <vector>
+class Scene;
 
-class PlotPanel;
-
-// A small red disc that floats over a panel's drawing. The panel paints it
-// over the raster, never into it, so moving it never disturbs a trace.
-class Marker {
-public:
-    explicit Marker(PlotPanel& panel) : panel_(panel) {}
-
-    // The designed size (MarkerTwips) in the panel's user units, always positive.
-    double width() const;
-    double height() const;
-
-    void move(float left, float top);
-    void show();
-    bool isVisible() const { return visible_; }
-
-    // The one placement rule: the disc's centre on (x, y). With y growing
-    // upwards, the upper edge is y + h/2.
-    void centreOn(double x, double y);
-
-    // Where the disc is painted, in the panel's widget coordinates.
-    QRectF widgetRect() const;
-
-private:
-    PlotPanel& panel_;
-    float left_ = 0;
-    float top_ = 0;
-    bool visible_ = false;
-};
-
-// A drawing panel with its own user coordinate system and a persistent
-// raster: everything drawn stays until the panel is cleared, and repaints
-// copy it back. Markers and labels live above the raster.
-class PlotPanel : public QFrame, public PanelCanvas {
+// One panel of the lesson's scene in the window: its raster's pixels at the
+// screen's resolution inside a sunken border, and its marker's red disc over
+// them, never in them. The scene draws; the panel shows what it drew when
+// told (showChanges), and gives the scene its size in device pixels whenever
+// the size or the screen's scale changes, so that the drawing is made again
+// sharp rather than stretched.
+class PlotPanel : public QFrame {
     Q_OBJECT
 
 public:
-    explicit PlotPanel(QWidget* parent = nullptr);
+    // panel is the scene's number for it: 0 ... 5 for Picture1 ... Picture6.
+    PlotPanel(Scene& scene, int panel, QWidget* parent = nullptr);
 
-    // The interior's upper-left corner becomes (x1, y1) and its lower-right
-    // (x2, y2). Nothing is erased or redrawn.
-    void setCoordinates(double x1, double y1, double x2, double y2);
-    void setCoordinates(const UserCoordinates& c);
+    // The scene it shows, and which of its panels.
+    Scene& scene() const { return scene_; }
+    int panel() const { return panel_; }
 
-    // Fills the interior with c and forgets everything drawn: the only way
-    // a panel is cleared.
-    void setBackgroundColour(const QColor& c);
+    // Repaints what the scene changed in this panel since the last call:
+    // the raster's changed part and the marker's old and new place.
+    void showChanges();
 
-    void plotPoint(float x, float y); // in the foreground colour
-    void plotPoint(float x, float y, const QColor& c);
-    void drawLine(float xa, float ya, float xb, float yb, const QColor& c);
-    void drawBox(float xa, float ya, float xb, float yb, const QColor& c);
-
-    // The same, for the pictures the core describes.
-    void clear(Ink ink) override;
-    void point(float x, float y, Ink ink) override;
-    void point(float x, float y) override;
-    void line(float xa, float ya, float xb, float yb, Ink ink) override;
-
-    Marker& marker() { return marker_; }
-    const Marker& marker() const { return marker_; }
-
-    // Sizes of the interior in user units per twip, for sizing things
-    // designed in twips.
-    double userUnitsPerTwipX() const;
-    double userUnitsPerTwipY() const;
-
-    // The one mapping from user coordinates to the raster's device pixels.
-    Mapping mapping() const;
-    QPointF toDevice(double x, double y) const;
-    // The same point in the widget's logical coordinates, at a pixel centre.
+    // A user point of the panel in the widget's coordinates, at a pixel centre.
     QPointF toWidget(double x, double y) const;
-    // The raster pixel a point plotted at (x, y) sets, and the same pixel in
-    // a grabbed image of the whole panel.
-    QPoint rasterPixel(double x, double y) const;
-    QPoint grabbedPixel(double x, double y) const;
-    // The user point at the centre of a raster pixel.
-    QPointF fromRaster(QPoint pixel) const;
     // The user point under a point of the widget, such as the pointer.
     QPointF fromWidget(QPointF at) const;
-
-    const QImage& raster() const { return raster_; }
-
-    // While held, what points, lines and markers change is collected instead
-    // of repainted at once, and shown together by releaseRepaints(): a run
-    // shows its steps once a display frame rather than once a step.
-    // Letting go shows what was held.
-    void holdRepaints(bool hold);
-    void releaseRepaints();
-
-    // Asks for a repaint of a marker's area; the marker calls it with its
-    // old and its new place when it moves.
-    void markerAreaChanged(const QRectF& widgetRect);
+    // Where the marker's disc is painted, in the widget's coordinates.
+    QRectF markerRect() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -113,53 +43,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The user point at a continuous device position.
-    QPointF fromDevice(QPointF device) const;
-    // The interior and the screen's scale (and with them the raster's size)
-    // are looked up when they may have changed, not for every point:
-    // asking Qt costs more than the point.
-    void refreshGeometry();
-    void ensureRaster();
-    int penWidth() const;
-    // Sets the block of device pixels a one-pixel pen covers at (px, py).
-    void setDot(int px, int py, QRgb colour);
-    // Into the raster only; each gives the device pixels it changed.
-    QRect paintPoint(float x, float y, QRgb colour);
-    QRect paintLine(float xa, float ya, float xb, float yb, QRgb colour);
-    // What was drawn since the last clearing, kept so that a raster of
-    // another resolution (a zoom, another screen) is drawn again sharp
-    // rather than scaled.
-    struct Drawn {
-        float xa, ya, xb, yb;
-        QRgb colour;
-        bool line;
-    };
-    void remember(const Drawn& drawn);
-    void drawAgain();
-    void updateDeviceRect(const QRect& deviceRect);
-    void repaintLater(const QRect& area);
+    friend class PanelLabel;
+    // The interior and the screen's scale are looked up when they may have
+    // changed; a change resizes the scene's panel, which draws it again.
+    void refreshGeometry() const;
+    QPointF toDevice(double x, double y) const;
+    void repaintArea(const QRectF& widgetRect);
+    void placeLabels();
 
-    QRect interior_;
-    double dpr_ = 1;
-    QImage raster_;
-    QColor background_ {255, 255, 0};
-    // Nothing was drawn since the panel was last cleared.
-    bool blank_ = true;
-    QColor foreground_ {0, 0, 0};
-    bool hasCoordinates_ = false;
-    double x1_ = 0;
-    double y1_ = 0;
-    double x2_ = 1;
-    double y2_ = 1;
-    std::vector<Drawn> drawn_;
-    // Past this the panel stops remembering, and a raster of another
-    // resolution is scaled from the last one: some twenty runs' points
-    // without a RESET, or ten with their envelopes.
-    static constexpr std::size_t MostRemembered = 200000;
-    bool forgotten_ = false;
-    Marker marker_ {*this};
-    bool holding_ = false;
-    QRect held_; // bounding box of the held changes, in widget coordinates
+    Scene& scene_;
+    int panel_;
+    mutable QRect interior_;
+    mutable double dpr_ = 0;
+    // Where the disc was last asked to be repainted.
+    QRectF shownDisc_;
 };
 
 // A one-line label with an opaque background inside a panel. It hides the
@@ -174,17 +71,27 @@ public:
 
     // Places the upper-left corner at a user point of the panel.
     void moveTo(float left, float top);
+    // Places it where the scene puts a "1 s" label: just under the time
+    // axis, left of the one-second line.
+    void placeAtSecondLine();
     // Places the upper-left corner in twips from the interior's corner.
     void placeInTwips(int leftTwips, int topTwips);
     void setCaption(const QString& text);
+
+    // Places it again at a new resolution, where its pixel may round
+    // differently.
+    void placeAgain();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    // Moves the upper-left corner to a device pixel of the panel's interior.
+    void moveToDevice(double x, double y);
+
     PlotPanel& panel_;
     int designWidth_;
-    // The user point moveTo placed it at, placed again at a new resolution,
-    // where its pixel may round differently.
+    // The user point moveTo placed it at, or the "1 s" place.
     std::optional<QPointF> placedAt_;
+    bool atSecondLine_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 void Raster::resize(const UserCoordinates& coordinates, int columns, int rows, int pen)
 {
@@ -9,6 +10,24 @@ void Raster::resize(const UserCoordinates& coordinates, int columns, int rows, i
     pen_ = std::max(1, pen);
     pixels_.assign(std::size_t(mapping_.columns) * std::size_t(mapping_.rows), 0);
     changed(0, 0, mapping_.columns, mapping_.rows);
+}
+
+void Raster::resizeScaled(const UserCoordinates& coordinates, int columns, int rows, int pen)
+{
+    const std::vector<Colour> old = std::move(pixels_);
+    const int oldColumns = mapping_.columns;
+    const int oldRows = mapping_.rows;
+    resize(coordinates, columns, rows, pen);
+    if (old.size() != std::size_t(oldColumns) * std::size_t(oldRows))
+        return;
+    const int newColumns = mapping_.columns;
+    const int newRows = mapping_.rows;
+    for (int y = 0; y < newRows; ++y) {
+        const auto from = std::size_t(std::int64_t(y) * oldRows / newRows) * std::size_t(oldColumns);
+        Colour* row = &pixels_[std::size_t(y) * std::size_t(newColumns)];
+        for (int x = 0; x < newColumns; ++x)
+            row[x] = old[from + std::size_t(std::int64_t(x) * oldColumns / newColumns)];
+    }
 }
 
 void Raster::fill(Colour colour)

@@ -20,6 +20,9 @@ public:
     // The interior is columns x rows device pixels; pen is the side of the
     // block a point sets.
     void resize(const UserCoordinates& coordinates, int columns, int rows, int pen);
+    // The same, keeping what it shows scaled to the new size, pixel by
+    // nearest pixel, for a picture that cannot be drawn again.
+    void resizeScaled(const UserCoordinates& coordinates, int columns, int rows, int pen);
 
     void fill(Colour colour);
     void plotPoint(float x, float y, Colour colour);
@@ -36,7 +39,9 @@ public:
     int columns() const { return mapping_.columns; }
     int rows() const { return mapping_.rows; }
     int pen() const { return pen_; }
+    // Row after row, columns() pixels each.
     std::vector<Colour>& pixels() { return pixels_; }
+    const std::vector<Colour>& pixels() const { return pixels_; }
 
     // The part changed since the last call, in device pixels; empty when
     // nothing changed.

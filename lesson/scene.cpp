@@ -7,9 +7,21 @@
 
 namespace {
 
-// What is kept to be drawn again after a resize is bounded (fifty runs
-// without a RESET); steps beyond it are not drawn again.
-constexpr std::size_t MostKept = 50 * StepsPerRun;
+// What is kept to be drawn again after a resize is bounded, counted in the
+// points and lines a panel draws: some twenty runs' steps without a RESET,
+// or ten with their envelopes. Past it a resize scales what a panel shows.
+constexpr std::size_t MostKept = 200000;
+constexpr std::size_t EnvelopeLines = StepsPerRun;
+
+// A panel that draws nothing, for drawing again into one panel only.
+class Nowhere final : public PanelCanvas {
+public:
+    void clear(Ink) override {}
+    void point(float, float, Ink) override {}
+    void point(float, float) override {}
+    void line(float, float, float, float, Ink) override {}
+};
+Nowhere nowhere;
 
 const UserCoordinates& coordinatesOf(int panel)
 {
@@ -34,35 +46,51 @@ void Scene::resize(int panel, int columns, int rows, int pen, double designWidth
 {
     if (panel < 0 || panel >= Panels)
         return;
-    rasters_[std::size_t(panel)].resize(coordinatesOf(panel), columns, rows, pen);
     designWidth_[std::size_t(panel)] = designWidth;
     designHeight_[std::size_t(panel)] = designHeight;
-    rasters_[std::size_t(panel)].clear(Inks::Yellow);
-    const Positions markers = markersAt_;
+    Raster& raster = rasters_[std::size_t(panel)];
+    if (overflowed_) {
+        raster.resizeScaled(coordinatesOf(panel), columns, rows, pen);
+        return;
+    }
+    raster.resize(coordinatesOf(panel), columns, rows, pen);
+    raster.clear(Inks::Yellow);
+    const PanelCanvases only = canvasesOf(panel);
     for (const Drawn& drawn : drawn_)
-        replay(drawn);
-    markersAt_ = markers;
+        replay(drawn, only);
 }
 
 void Scene::keep(const Drawn& drawn)
 {
-    if (drawn.kind == Drawn::Kind::Paper)
+    if (drawn.kind == Drawn::Kind::Paper) {
         drawn_.clear();
-    if (drawn_.size() < MostKept)
-        drawn_.push_back(drawn);
+        // Room again where more than was kept was given back.
+        drawn_.reserve(2 * StepsPerRun);
+        kept_ = 0;
+        overflowed_ = false;
+    }
+    const std::size_t weight = drawn.kind == Drawn::Kind::Envelope ? EnvelopeLines : 1;
+    if (overflowed_ || kept_ + weight > MostKept) {
+        overflowed_ = true;
+        drawn_ = {};
+        kept_ = 0;
+        return;
+    }
+    drawn_.push_back(drawn);
+    kept_ += weight;
 }
 
-void Scene::replay(const Drawn& drawn)
+void Scene::replay(const Drawn& drawn, const PanelCanvases& panels)
 {
     switch (drawn.kind) {
     case Drawn::Kind::Paper:
-        paper(drawn.waves);
+        drawPaper(panels);
         break;
     case Drawn::Kind::Envelope:
-        envelope(drawn.waves);
+        drawEnvelopeLines(*panels[5], drawn.waves);
         break;
     case Drawn::Kind::Step:
-        step(drawn.step);
+        drawStepPoints(panels, drawn.step);
         break;
     }
 }
@@ -70,41 +98,34 @@ void Scene::replay(const Drawn& drawn)
 void Scene::drawGraphPaper(const WaveParameters& p)
 {
     keep({Drawn::Kind::Paper, p, {}});
-    paper(p);
+    drawPaper(canvases());
     markersAt_ = startPositions(p);
 }
 
 void Scene::drawEnvelope(const WaveParameters& p)
 {
     keep({Drawn::Kind::Envelope, p, {}});
-    envelope(p);
+    drawEnvelopeLines(raster(5), p);
 }
 
 void Scene::drawStep(const StepTaken& s)
 {
     keep({Drawn::Kind::Step, {}, s});
-    step(s);
-    markersAt_ = s.at;
-}
-
-void Scene::paper(const WaveParameters&)
-{
-    drawPaper(canvases());
-}
-
-void Scene::envelope(const WaveParameters& p)
-{
-    drawEnvelopeLines(raster(5), p);
-}
-
-void Scene::step(const StepTaken& s)
-{
     drawStepPoints(canvases(), s);
+    markersAt_ = s.at;
 }
 
 PanelCanvases Scene::canvases()
 {
     return {&rasters_[0], &rasters_[1], &rasters_[2], &rasters_[3], &rasters_[4], &rasters_[5]};
+}
+
+PanelCanvases Scene::canvasesOf(int panel)
+{
+    PanelCanvases only;
+    only.fill(&nowhere);
+    only[std::size_t(panel)] = &rasters_[std::size_t(panel)];
+    return only;
 }
 
 Scene::Disc Scene::marker(int panel) const
@@ -115,8 +136,8 @@ Scene::Disc Scene::marker(int panel) const
     const Mapping& m = r.mapping();
     // The disc is MarkerTwips across whatever the panel's units; it is placed
     // by its upper-left corner, in single precision, as the window does.
-    const double w = MarkerTwips.width * std::abs(m.x2 - m.x1) / (designWidth_[std::size_t(panel)] * TwipsPerPixel);
-    const double h = MarkerTwips.height * std::abs(m.y2 - m.y1) / (designHeight_[std::size_t(panel)] * TwipsPerPixel);
+    const double w = MarkerTwips.width * (std::abs(m.x2 - m.x1) / (designWidth_[std::size_t(panel)] * TwipsPerPixel));
+    const double h = MarkerTwips.height * (std::abs(m.y2 - m.y1) / (designHeight_[std::size_t(panel)] * TwipsPerPixel));
     const Positions& at = markersAt_;
     PlanePoint centre;
     switch (panel) {

@@ -8,11 +8,12 @@
 #include <array>
 #include <vector>
 
-// The six panels of the page as the window draws them: graph paper, the
-// envelope and the steps of runs, into rasters at the device's resolution.
+// The six panels of a lesson, as both faces show them: graph paper, the
+// envelope and the steps of runs, into rasters at the device's resolution,
+// and the markers' discs, which lie over the rasters and never in them.
 // What was drawn since the panels were last cleared is kept, so a new size
-// (a rotated tablet, a projector) draws it all again sharp rather than
-// stretching a bitmap.
+// (a zoom, a rotated tablet, a projector) draws it all again sharp rather
+// than stretching a bitmap.
 class Scene final : public LessonPicture {
 public:
     // Picture1 ... Picture6, in the order of their names.
@@ -24,7 +25,8 @@ public:
     // panel's interior becomes columns x rows device pixels with a pen of
     // pen pixels; designWidth and designHeight are its size in the design's
     // pixels, which fix the markers' size in user units. Draws everything
-    // again.
+    // kept again in that panel, or scales what it shows where more was drawn
+    // than is kept.
     void resize(int panel, int columns, int rows, int pen, double designWidth, double designHeight);
 
     void drawGraphPaper(const WaveParameters& p) override;
@@ -32,6 +34,7 @@ public:
     void drawStep(const StepTaken& step) override;
 
     Raster& raster(int panel) { return rasters_[std::size_t(panel)]; }
+    const Raster& raster(int panel) const { return rasters_[std::size_t(panel)]; }
 
     // The disc of panel's marker: its upper-left corner in device pixels of
     // the raster, as a continuous position, and its side.
@@ -54,11 +57,10 @@ private:
         WaveParameters waves;
         StepTaken step;
     };
-    void replay(const Drawn& drawn);
+    void replay(const Drawn& drawn, const PanelCanvases& panels);
+    // Every panel, or only one with the others drawing nowhere.
     PanelCanvases canvases();
-    void paper(const WaveParameters& p);
-    void envelope(const WaveParameters& p);
-    void step(const StepTaken& s);
+    PanelCanvases canvasesOf(int panel);
     void keep(const Drawn& drawn);
 
     std::array<Raster, Panels> rasters_;
@@ -66,4 +68,8 @@ private:
     std::array<double, Panels> designHeight_ {};
     Positions markersAt_;
     std::vector<Drawn> drawn_;
+    // What drawn_ holds, counted in points and lines a panel draws.
+    std::size_t kept_ = 0;
+    // More was drawn since the last graph paper than is kept.
+    bool overflowed_ = false;
 };

@@ -1,7 +1,6 @@
 // The commands beyond the four buttons: shortcuts, the context menu, the
 // pace and what is remembered of it.
 #include "display/colours.h"
-#include "display/plotpanel.h"
 #include "sim/pace.h"
 #include "sim/record.h"
 #include "support/formcontrols.h"
@@ -295,7 +294,7 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
     pressF5(form.get());
     QImage unpaced[6];
     for (int n = 1; n <= 6; ++n)
-        unpaced[n - 1] = picture(n)->raster();
+        unpaced[n - 1] = rasterOf(*picture(n));
 
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
     form->choices().choosePace(10);
@@ -305,7 +304,7 @@ void TestCommands::pacedRunDrawsEveryStepAsAnUnpacedOne()
     // Ten seconds of simulated time at ten times real time.
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     for (int n = 1; n <= 6; ++n)
-        QVERIFY2(picture(n)->raster() == unpaced[n - 1], qPrintable(QString("Picture%1").arg(n)));
+        QVERIFY2(rasterOf(*picture(n)) == unpaced[n - 1], qPrintable(QString("Picture%1").arg(n)));
 }
 
 void TestCommands::aWakeDrawsEveryDueStepWithAYieldAfterEach()
@@ -388,10 +387,10 @@ void TestCommands::stopDuringASlowRunEndsItAtOnce()
     // A full run at this pace would take a thousand seconds.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     // A few steps were drawn, three eighths of a turn of wave 1 were not.
-    const QImage& wave1 = picture(1)->raster();
+    const QImage wave1 = rasterOf(*picture(1));
     const double angle = 2 * 3.141592654 * 2.6f * 0.001;
-    QCOMPARE(wave1.pixelColor(picture(1)->rasterPixel(5 * std::cos(angle), 5 * std::sin(angle))), Colours::Magenta);
-    QCOMPARE(wave1.pixelColor(picture(1)->rasterPixel(-3.54, 3.54)), Colours::Yellow);
+    QCOMPARE(wave1.pixelColor(rasterPixel(*picture(1), 5 * std::cos(angle), 5 * std::sin(angle))), Colours::Magenta);
+    QCOMPARE(wave1.pixelColor(rasterPixel(*picture(1), -3.54, 3.54)), Colours::Yellow);
     QVERIFY(text(1)->hasFocus());
 
     // Closing the window during a slow run ends it as well.

@@ -2,7 +2,7 @@
 // program's icon, and the layout at the screen's scale factor (this test
 // also runs with QT_SCALE_FACTOR of 2 and 1.5).
 #include "display/colours.h"
-#include "display/plotpanel.h"
+#include "support/panelpixels.h"
 #include "support/runwaiting.h"
 #include "window/form/form1.h"
 
@@ -104,7 +104,7 @@ void TestDesktop::panelsScaleWithSharpAxes()
     QCOMPARE(image.size(), QSize(qRound(160 * dpr), qRound(160 * dpr)));
 
     // The horizontal axis is a hard black line: black or yellow, no grey.
-    const QPoint axis = panel->grabbedPixel(-5, 0);
+    const QPoint axis = grabbedPixel(*panel, -5, 0);
     int black = 0;
     for (int y = axis.y() - 5; y <= axis.y() + 5; ++y) {
         const QColor c = image.pixelColor(axis.x(), y);

@@ -1,8 +1,9 @@
 #include "display/colours.h"
-#include "display/graphs.h"
 #include "display/plotpanel.h"
+#include "lesson/scene.h"
 #include "sim/mapping.h"
 #include "sim/waves.h"
+#include "support/panelpixels.h"
 
 #include <QTest>
 #include <QWidget>
@@ -10,44 +11,33 @@
 #include <cmath>
 #include <memory>
 
-// The six panels with their markers and "1 s" labels at the window's sizes,
-// without the rest of the window.
-struct Scene {
+// The six panels of a lesson's scene with the "1 s" labels at the window's
+// sizes, without the rest of the window.
+struct Panels {
+    Scene scene;
     QWidget host;
     PlotPanel* panels[6] = {};
-    Graphs graphs;
+    PanelLabel* seconds[3] = {};
 
-    Scene()
+    Panels()
     {
         host.resize(800, 520);
         for (int i = 0; i < 6; ++i) {
-            panels[i] = new PlotPanel(&host);
-            const bool phasor = i == 0 || i == 1 || i == 4;
+            panels[i] = new PlotPanel(scene, i, &host);
+            const bool phasor = Scene::isPhasor(i);
             const int row = i == 0 || i == 2 ? 0 : i == 1 || i == 3 ? 1 : 2;
             panels[i]->setGeometry(phasor ? 8 : 176, 8 + row * 168, twipsToPixels(phasor ? 2400 : 9000), twipsToPixels(2400));
-            panels[i]->setCoordinates(phasor ? PhasorCoordinates : TimeCoordinates);
         }
-        graphs.Picture1 = panels[0];
-        graphs.Picture2 = panels[1];
-        graphs.Picture3 = panels[2];
-        graphs.Picture4 = panels[3];
-        graphs.Picture5 = panels[4];
-        graphs.Picture6 = panels[5];
-        graphs.Shape1 = &panels[0]->marker();
-        graphs.Shape2 = &panels[1]->marker();
-        graphs.Shape3 = &panels[2]->marker();
-        graphs.Shape4 = &panels[3]->marker();
-        graphs.Shape5 = &panels[4]->marker();
-        graphs.Shape6 = &panels[5]->marker();
-        graphs.Label2 = oneSecondLabel(*panels[2]);
-        graphs.Label3 = oneSecondLabel(*panels[3]);
-        graphs.Label4 = oneSecondLabel(*panels[5]);
+        seconds[0] = oneSecondLabel(*panels[2]);
+        seconds[1] = oneSecondLabel(*panels[3]);
+        seconds[2] = oneSecondLabel(*panels[5]);
     }
 
     static PanelLabel* oneSecondLabel(PlotPanel& panel)
     {
         auto* label = new PanelLabel(panel, 450, 255, Colours::Yellow);
         label->setCaption("1 s");
+        label->placeAtSecondLine();
         return label;
     }
 
@@ -55,7 +45,28 @@ struct Scene {
     {
         WaveParameters p;
         QVERIFY(!ReadParameters(texts, p));
-        drawGraphPaper(graphs, p);
+        scene.drawGraphPaper(p);
+        showChanges();
+    }
+
+    // As the window does after drawing.
+    void showChanges()
+    {
+        for (PlotPanel* panel : panels)
+            panel->showChanges();
+    }
+
+    // A step that centres the markers of the wave 1 panels on (x, y), with
+    // its points at the same place.
+    void markersOn(float x, float y)
+    {
+        StepTaken step;
+        step.at.tip1 = {x, y};
+        step.at.X = x;
+        step.points.x1 = x;
+        step.points.y1 = y;
+        scene.drawStep(step);
+        showChanges();
     }
 };
 
@@ -101,16 +112,16 @@ private slots:
     void markerCutOffAtTheEdge();
     void movingAMarkerNeverTouchesTheRaster();
     void labelHidesButKeepsTheDrawing();
-    void linesAndBoxesAreClipped();
+    void linesAreClipped();
     void drawnAtDeviceResolution();
 
 private:
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Panels> scene;
 };
 
 void TestDisplay::init()
 {
-    scene = std::make_unique<Scene>();
+    scene = std::make_unique<Panels>();
 }
 
 void TestDisplay::cleanup()
@@ -158,7 +169,7 @@ void TestDisplay::emptyGraphPaper()
 
     scene->prepare({"0", "0", "0", "0", "0", "0"});
     const QImage image = scene->panels[panel]->grab().toImage();
-    QCOMPARE(pixel(image, scene->panels[panel]->grabbedPixel(at.x(), at.y())), colour);
+    QCOMPARE(pixel(image, grabbedPixel(*scene->panels[panel], at.x(), at.y())), colour);
 }
 
 void TestDisplay::markersAtStartPositions_data()
@@ -190,7 +201,7 @@ void TestDisplay::markersAtStartPositions()
     scene->prepare(texts);
     PlotPanel& plot = *scene->panels[panel];
     const QImage image = plot.grab().toImage();
-    const QPoint expected = plot.grabbedPixel(centre.x(), centre.y());
+    const QPoint expected = grabbedPixel(plot, centre.x(), centre.y());
     QCOMPARE(pixel(image, expected), Colours::Red);
 
     // A whole disc is about 7 pixels across; cut at an edge, about half of it.
@@ -207,19 +218,21 @@ void TestDisplay::clearingLeavesUniformColour()
 {
     scene->prepare(DefaultTexts);
     PlotPanel& plot = *scene->panels[2];
+    Raster& drawn = scene->scene.raster(2);
     for (int i = 0; i < 50; ++i)
-        plot.plotPoint(i, std::sin(i) * 8, Colours::Magenta);
-    plot.setBackgroundColour(Colours::Yellow);
-    const QImage& raster = plot.raster();
+        drawn.point(i, std::sin(i) * 8, Inks::Magenta);
+    drawn.clear(Inks::Yellow);
+    const QImage raster = rasterOf(plot);
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
             QCOMPARE(raster.pixelColor(x, y), Colours::Yellow);
 
     // Another colour, then the same colour again: both clear.
-    plot.plotPoint(10, 5);
-    plot.setBackgroundColour(QColor(10, 20, 30));
-    QCOMPARE(raster.pixelColor(0, 0), QColor(10, 20, 30));
-    QCOMPARE(plot.raster().pixelColor(plot.raster().width() / 2, plot.raster().height() / 2), QColor(10, 20, 30));
+    drawn.point(10, 5);
+    drawn.clear({10, 20, 30});
+    QCOMPARE(rasterOf(plot).pixelColor(0, 0), QColor(10, 20, 30));
+    QCOMPARE(rasterOf(plot).pixelColor(raster.width() / 2, raster.height() / 2), QColor(10, 20, 30));
+    QCOMPARE(pixel(plot.grab().toImage(), grabbedPixel(plot, 25, 0)), QColor(10, 20, 30));
 }
 
 void TestDisplay::pointsOutsideThePanelChangeNothing_data()
@@ -249,14 +262,15 @@ void TestDisplay::pointsOutsideThePanelChangeNothing()
 
     scene->prepare(DefaultTexts);
     PlotPanel& plot = *scene->panels[2];
-    const QImage before = plot.raster().copy();
-    plot.plotPoint(x, y);
-    plot.plotPoint(x, y, Colours::Magenta);
-    plot.drawLine(x, y, x, y, Colours::Magenta);
-    QCOMPARE(plot.raster(), before);
+    Raster& drawn = scene->scene.raster(2);
+    const QImage before = rasterOf(plot);
+    drawn.point(x, y);
+    drawn.point(x, y, Inks::Magenta);
+    drawn.line(x, y, x, y, Inks::Magenta);
+    QCOMPARE(rasterOf(plot), before);
 
     // A marker sent far off is simply not seen; one just off the edge is cut.
-    plot.marker().centreOn(x, y);
+    scene->markersOn(x, y);
     const int red = redPixels(plot.grab().toImage());
     QCOMPARE(red == 0, markerHidden);
 }
@@ -265,13 +279,12 @@ void TestDisplay::markerCutOffAtTheEdge()
 {
     scene->prepare(DefaultTexts);
     PlotPanel& plot = *scene->panels[2];
-    Marker& shape3 = plot.marker();
 
-    shape3.centreOn(25, 0);
+    scene->markersOn(25, 0);
     const int whole = redPixels(plot.grab().toImage());
     QVERIFY(whole > 20);
 
-    shape3.centreOn(50, 0);
+    scene->markersOn(50, 0);
     const QImage half = plot.grab().toImage();
     const int halfCount = redPixels(half);
     QVERIFY2(halfCount > whole / 3 && halfCount < 2 * whole / 3, qPrintable(QString("%1 of %2").arg(halfCount).arg(whole)));
@@ -279,7 +292,7 @@ void TestDisplay::markerCutOffAtTheEdge()
     const QRect interior(plot.contentsRect().topLeft() * plot.devicePixelRatioF(), plot.contentsRect().size() * plot.devicePixelRatioF());
     QVERIFY(interior.contains(redBox(half)));
 
-    shape3.centreOn(60, 0);
+    scene->markersOn(60, 0);
     QCOMPARE(redPixels(plot.grab().toImage()), 0);
 }
 
@@ -287,13 +300,18 @@ void TestDisplay::movingAMarkerNeverTouchesTheRaster()
 {
     scene->prepare(DefaultTexts);
     PlotPanel& plot = *scene->panels[0];
-    plot.plotPoint(3, 3, Colours::Magenta);
-    const QImage before = plot.raster().copy();
-    plot.marker().centreOn(3, 3);
-    QCOMPARE(pixel(plot.grab().toImage(), plot.grabbedPixel(3, 3)), Colours::Red);
-    plot.marker().centreOn(-3, -3);
-    QCOMPARE(plot.raster(), before);
-    QCOMPARE(pixel(plot.grab().toImage(), plot.grabbedPixel(3, 3)), Colours::Magenta);
+    scene->scene.raster(0).point(3, 3, Inks::Magenta);
+    const QImage before = rasterOf(plot);
+    scene->markersOn(3, 3);
+    QCOMPARE(pixel(plot.grab().toImage(), grabbedPixel(plot, 3, 3)), Colours::Red);
+    // The step's own point lands on the magenta one; the marker leaves no trace.
+    StepTaken away;
+    away.at.tip1 = {-3, -3};
+    away.points.x1 = 3;
+    away.points.y1 = 3;
+    scene->scene.drawStep(away);
+    QCOMPARE(rasterOf(plot), before);
+    QCOMPARE(pixel(plot.grab().toImage(), grabbedPixel(plot, 3, 3)), Colours::Magenta);
 }
 
 void TestDisplay::labelHidesButKeepsTheDrawing()
@@ -301,44 +319,44 @@ void TestDisplay::labelHidesButKeepsTheDrawing()
     scene->prepare(DefaultTexts);
     PlotPanel& plot = *scene->panels[2];
     // The "1 s" label's top-left corner sits at (9, -1).
-    plot.plotPoint(9.3f, -1.3f, Colours::Magenta);
-    const QPoint at = plot.grabbedPixel(9.3, -1.3);
-    QCOMPARE(plot.raster().pixelColor(at - plot.grabbedPixel(0, 10)), Colours::Magenta);
+    scene->scene.raster(2).point(9.3f, -1.3f, Inks::Magenta);
+    const QPoint at = grabbedPixel(plot, 9.3, -1.3);
+    QCOMPARE(rasterOf(plot).pixelColor(at - grabbedPixel(plot, 0, 10)), Colours::Magenta);
     QVERIFY(pixel(plot.grab().toImage(), at) != Colours::Magenta);
 
     // The label's text is drawn: some dark pixels under the one-second line.
     const QImage image = plot.grab().toImage();
-    const QRect labelArea(plot.grabbedPixel(9, -1), plot.grabbedPixel(11, -3));
+    const QRect labelArea(grabbedPixel(plot, 9, -1), grabbedPixel(plot, 11, -3));
     int dark = 0;
     for (int y = labelArea.top(); y <= labelArea.bottom(); ++y)
         for (int x = labelArea.left(); x <= labelArea.right(); ++x)
             dark += image.pixelColor(x, y).lightness() < 100;
     QVERIFY(dark > 5);
 
-    scene->graphs.Label2->moveTo(30, 5);
+    scene->seconds[0]->moveTo(30, 5);
     QCOMPARE(pixel(plot.grab().toImage(), at), Colours::Magenta);
 }
 
-void TestDisplay::linesAndBoxesAreClipped()
+void TestDisplay::linesAreClipped()
 {
     scene->prepare({"0", "0", "0", "0", "0", "0"});
     PlotPanel& plot = *scene->panels[0];
-    const QImage before = plot.raster().copy();
+    Raster& drawn = scene->scene.raster(0);
+    const QImage before = rasterOf(plot);
     const float inf = std::numeric_limits<float>::infinity();
 
-    plot.drawLine(-1e30f, 5, 1e30f, 5, Colours::Magenta);
-    const QImage& raster = plot.raster();
-    const int row = plot.grabbedPixel(0, 5).y() - plot.grabbedPixel(-10, 10).y();
+    drawn.line(-1e30f, 5, 1e30f, 5, Inks::Magenta);
+    const QImage raster = rasterOf(plot);
+    const int row = grabbedPixel(plot, 0, 5).y() - grabbedPixel(plot, -10, 10).y();
     QCOMPARE(raster.pixelColor(0, row), Colours::Magenta);
     QCOMPARE(raster.pixelColor(raster.width() - 1, row), Colours::Magenta);
+    QCOMPARE(pixel(plot.grab().toImage(), grabbedPixel(plot, 10, 5)), Colours::Magenta);
 
     // Entirely outside, or towards infinity: nothing is drawn.
-    QImage afterFirst = raster.copy();
-    plot.drawLine(11, -20, 11, 20, Colours::Magenta);
-    plot.drawLine(0, 0, inf, inf, Colours::Magenta);
-    plot.drawBox(20, 20, 30, 30, Colours::Magenta);
-    QCOMPARE(plot.raster(), afterFirst);
-    QVERIFY(plot.raster() != before);
+    drawn.line(11, -20, 11, 20, Inks::Magenta);
+    drawn.line(0, 0, inf, inf, Inks::Magenta);
+    QCOMPARE(rasterOf(plot), raster);
+    QVERIFY(rasterOf(plot) != before);
 }
 
 void TestDisplay::drawnAtDeviceResolution()
@@ -348,11 +366,11 @@ void TestDisplay::drawnAtDeviceResolution()
     scene->prepare({"0", "0", "0", "0", "0", "0"});
     PlotPanel& plot = *scene->panels[0];
     const double dpr = plot.devicePixelRatioF();
-    QCOMPARE(plot.raster().width(), qRound(plot.contentsRect().width() * dpr));
+    QCOMPARE(rasterOf(plot).width(), qRound(plot.contentsRect().width() * dpr));
     const QImage image = plot.grab().toImage();
     QCOMPARE(image.width(), qRound(plot.width() * dpr));
 
-    const QPoint axis = plot.grabbedPixel(-6, 0);
+    const QPoint axis = grabbedPixel(plot, -6, 0);
     int black = 0;
     for (int y = axis.y() - 4; y <= axis.y() + 4; ++y) {
         const QColor c = image.pixelColor(axis.x(), y);

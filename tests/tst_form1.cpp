@@ -1,5 +1,5 @@
 #include "display/colours.h"
-#include "display/plotpanel.h"
+#include "support/panelpixels.h"
 #include "sim/waves.h"
 #include "support/runwaiting.h"
 #include "window/form/form1.h"
@@ -41,11 +41,11 @@ void afterSteps(int n, std::function<void()> action)
 QList<QPointF> pointsOf(const PlotPanel& panel, const QColor& colour)
 {
     QList<QPointF> points;
-    const QImage& raster = panel.raster();
+    const QImage raster = rasterOf(panel);
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
             if (raster.pixelColor(x, y) == colour)
-                points.append(panel.fromRaster(QPoint(x, y)));
+                points.append(fromRaster(panel, QPoint(x, y)));
     return points;
 }
 
@@ -53,9 +53,9 @@ QList<QPointF> pointsOf(const PlotPanel& panel, const QColor& colour)
 // its ticks.
 bool traceInColumn(const PlotPanel& panel, double X)
 {
-    const QImage& raster = panel.raster();
-    const int column = panel.rasterPixel(X, 0).x();
-    const int axis = panel.rasterPixel(X, 0).y();
+    const QImage raster = rasterOf(panel);
+    const int column = rasterPixel(panel, X, 0).x();
+    const int axis = rasterPixel(panel, X, 0).y();
     for (int y = 0; y < raster.height(); ++y)
         if (std::abs(y - axis) > 3 && raster.pixelColor(column, y) == Colours::Black)
             return true;
@@ -182,12 +182,12 @@ void TestForm1::startUpGraphs()
         PlotPanel* panel = picture(n);
         const QImage image = panel->grab().toImage();
         // Every marker is red on its origin; every axis is black.
-        QCOMPARE(image.pixelColor(panel->grabbedPixel(0, 0) + QPoint(n == 3 || n == 4 || n == 6 ? 1 : 0, 0)), Colours::Red);
+        QCOMPARE(image.pixelColor(grabbedPixel(*panel, 0, 0) + QPoint(n == 3 || n == 4 || n == 6 ? 1 : 0, 0)), Colours::Red);
         const bool phasor = n == 1 || n == 2 || n == 5;
-        QCOMPARE(image.pixelColor(panel->grabbedPixel(phasor ? -6 : 30.5, 0)), Colours::Black);
-        QCOMPARE(image.pixelColor(panel->grabbedPixel(phasor ? 5 : 7.5, 5)), Colours::Yellow);
+        QCOMPARE(image.pixelColor(grabbedPixel(*panel, phasor ? -6 : 30.5, 0)), Colours::Black);
+        QCOMPARE(image.pixelColor(grabbedPixel(*panel, phasor ? 5 : 7.5, 5)), Colours::Yellow);
         if (!phasor)
-            QCOMPARE(image.pixelColor(panel->grabbedPixel(45, 5)), Colours::LightGrey);
+            QCOMPARE(image.pixelColor(grabbedPixel(*panel, 45, 5)), Colours::LightGrey);
     }
 }
 
@@ -230,16 +230,16 @@ void TestForm1::runWithDefaults()
     const double w1 = angularFrequency(p.Freq1), w2 = angularFrequency(p.Freq2);
     for (double t : {0.137, 0.9, 1.555, 2.345, 3.002, 4.444, 4.95}) {
         const Positions at = positionsAt(p, w1, w2, t);
-        QCOMPARE(picture(3)->raster().pixelColor(picture(3)->rasterPixel(at.X, at.tip1.y)), Colours::Black);
-        QCOMPARE(picture(4)->raster().pixelColor(picture(4)->rasterPixel(at.X, at.tip2.y)), Colours::Black);
-        QCOMPARE(picture(6)->raster().pixelColor(picture(6)->rasterPixel(at.X, at.sum.y)), Colours::Black);
+        QCOMPARE(rasterOf(*picture(3)).pixelColor(rasterPixel(*picture(3), at.X, at.tip1.y)), Colours::Black);
+        QCOMPARE(rasterOf(*picture(4)).pixelColor(rasterPixel(*picture(4), at.X, at.tip2.y)), Colours::Black);
+        QCOMPARE(rasterOf(*picture(6)).pixelColor(rasterPixel(*picture(6), at.X, at.sum.y)), Colours::Black);
     }
 
     // The phasor markers end on the last points, at t = 10 s; the time
     // markers are out of sight.
     const Positions last = positionsAt(p, w1, w2, 10);
-    QCOMPARE(picture(1)->grab().toImage().pixelColor(picture(1)->grabbedPixel(last.tip1.x, last.tip1.y)), Colours::Red);
-    QCOMPARE(picture(5)->grab().toImage().pixelColor(picture(5)->grabbedPixel(last.sum.x, last.sum.y)), Colours::Red);
+    QCOMPARE(picture(1)->grab().toImage().pixelColor(grabbedPixel(*picture(1), last.tip1.x, last.tip1.y)), Colours::Red);
+    QCOMPARE(picture(5)->grab().toImage().pixelColor(grabbedPixel(*picture(5), last.sum.x, last.sum.y)), Colours::Red);
     for (int n : {3, 4, 6}) {
         const QImage image = picture(n)->grab().toImage();
         bool red = false;
@@ -294,7 +294,7 @@ void TestForm1::resetDuringARunKeepsTheOldFrequencies()
     const double w1 = angularFrequency(p.Freq1);
     for (double t : {3.5, 4.2, 4.9}) {
         const Positions at = positionsAt(p, w1, 0, t);
-        QCOMPARE(picture(3)->raster().pixelColor(picture(3)->rasterPixel(at.X, at.tip1.y)), Colours::Black);
+        QCOMPARE(rasterOf(*picture(3)).pixelColor(rasterPixel(*picture(3), at.X, at.tip1.y)), Colours::Black);
     }
     QVERIFY(!traceInColumn(*picture(3), 1.1)); // the early trace was cleared
     QCOMPARE(period(), QString("5.00"));
@@ -354,7 +354,7 @@ void TestForm1::tooLargeNumberIsRefused()
 
     click(1);
     const QString shownPeriod = period();
-    const QImage before = picture(1)->raster().copy();
+    const QImage before = rasterOf(*picture(1)).copy();
 
     text(field)->setText(typed);
     text(2)->setText("1"); // would change the period if anything were read
@@ -365,7 +365,7 @@ void TestForm1::tooLargeNumberIsRefused()
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString("Number too large"));
     QCOMPARE(period(), shownPeriod);
-    QCOMPARE(picture(1)->raster(), before);
+    QCOMPARE(rasterOf(*picture(1)), before);
 }
 
 void TestForm1::refusedRunLeavesTheRunningAnimationRunning()
@@ -421,10 +421,10 @@ void TestForm1::resetShowsTheStartPositions()
     QCOMPARE(QApplication::focusWidget(), command(1));
     QCOMPARE(period(), QString("5.00"));
     QVERIFY(pointsOf(*picture(1), Colours::Magenta).isEmpty());
-    QCOMPARE(picture(1)->grab().toImage().pixelColor(picture(1)->grabbedPixel(0, 5)), Colours::Red);
-    QCOMPARE(picture(3)->grab().toImage().pixelColor(picture(3)->grabbedPixel(0, 5) + QPoint(1, 0)), Colours::Red);
+    QCOMPARE(picture(1)->grab().toImage().pixelColor(grabbedPixel(*picture(1), 0, 5)), Colours::Red);
+    QCOMPARE(picture(3)->grab().toImage().pixelColor(grabbedPixel(*picture(3), 0, 5) + QPoint(1, 0)), Colours::Red);
     // Amplitude 2 is empty, so 0: its marker sits on the origin.
-    QCOMPARE(picture(2)->grab().toImage().pixelColor(picture(2)->grabbedPixel(0, 0)), Colours::Red);
+    QCOMPARE(picture(2)->grab().toImage().pixelColor(grabbedPixel(*picture(2), 0, 0)), Colours::Red);
 }
 
 void TestForm1::quitDuringARunStopsAtOnce()

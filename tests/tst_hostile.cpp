@@ -1,7 +1,6 @@
 // Whatever a student types, RUN and RESET keep the window working: no crash,
 // a period that is a number or a dash, and nothing drawn outside the panels.
 #include "display/colours.h"
-#include "display/plotpanel.h"
 #include "sim/record.h"
 #include "sim/step.h"
 #include "support/formcontrols.h"
@@ -131,7 +130,7 @@ void TestHostile::typedIntoTheFields()
         QVERIFY(QToolTip::isVisible());
         QVERIFY(fields.contains(form->focusWidget()->objectName().mid(4).toInt()));
     } else {
-        QVERIFY(!containsColour(phasor->raster(), Colours::Magenta));
+        QVERIFY(!containsColour(rasterOf(*phasor), Colours::Magenta));
         QCOMPARE(form->focusWidget(), control<QPushButton>(*form, "Command1"));
     }
     // STOP with no run going leaves nothing pending for the next run.

@@ -1,7 +1,6 @@
 // What a teacher uses beyond the four buttons: Pause and Continue, Step
 // forward, the values under the pointer, the envelope and the examples.
 #include "display/colours.h"
-#include "display/plotpanel.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/record.h"
@@ -62,11 +61,11 @@ void later(int ms, std::function<void()> action)
 // Whether some magenta point of a phasor panel lies farther than r from the centre.
 bool magentaBeyond(const PlotPanel& panel, double r)
 {
-    const QImage& raster = panel.raster();
+    const QImage raster = rasterOf(panel);
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
             if (raster.pixelColor(x, y) == Colours::Magenta) {
-                const QPointF p = panel.fromRaster(QPoint(x, y));
+                const QPointF p = fromRaster(panel, QPoint(x, y));
                 if (std::hypot(p.x(), p.y()) > r)
                     return true;
             }
@@ -176,16 +175,14 @@ QRectF TestTeaching::markerAt(int n, double t)
 {
     const Positions at = positionsAt({A, F1, 0, A, F2, 0}, angularFrequency(F1), angularFrequency(F2), t);
     const PlanePoint tip = n == 1 ? at.tip1 : n == 2 ? at.tip2 : at.sum;
-    Marker reference(*picture(n));
-    reference.centreOn(tip.x, tip.y);
-    return reference.widgetRect();
+    return markerRectCentredOn(*picture(n), tip.x, tip.y);
 }
 
 std::array<QImage, 6> TestTeaching::rasters()
 {
     std::array<QImage, 6> images;
     for (int n = 1; n <= 6; ++n)
-        images[n - 1] = picture(n)->raster();
+        images[n - 1] = rasterOf(*picture(n));
     return images;
 }
 
@@ -219,7 +216,7 @@ void TestTeaching::pauseHoldsTheRunAndContinueGoesOn()
         pressPause();
         later(300, [&] {
             drawnWhilePaused = form->worksheet().latestRun()->rows().size();
-            markerWhilePaused = picture(5)->marker().widgetRect();
+            markerWhilePaused = picture(5)->markerRect();
             itemWhilePaused = pauseItem()->text();
             stepOfferedWhilePaused = stepItem()->isEnabled();
             if (paceWhilePaused > 0)
@@ -279,7 +276,7 @@ void TestTeaching::stepForwardMovesByTwentyMilliseconds()
     QList<QRectF> markers;
     auto look = [&] {
         drawn << form->worksheet().latestRun()->rows().size();
-        markers << picture(1)->marker().widgetRect();
+        markers << picture(1)->markerRect();
     };
     atStep(*form, pausedAt, [&] {
         pressPause();
@@ -388,7 +385,7 @@ void TestTeaching::buttonsKeepTheirMeaningWhilePaused()
             } else if (command == "RESET") {
                 text(1)->setText("8");
                 click(4);
-                resetCleared = !containsColour(picture(1)->raster(), Colours::Magenta) && !traceAt(*picture(3), 10);
+                resetCleared = !containsColour(rasterOf(*picture(1)), Colours::Magenta) && !traceAt(*picture(3), 10);
                 pressPause();
             } else if (command == "nested RUN") {
                 // Runs to its end inside the paused run, which is still
@@ -559,35 +556,35 @@ void TestTeaching::envelopeFollowsTheFormula()
     form->setWaveTexts(2, {QString::number(a2), "2.2", "0"});
     // Off, RESET draws none.
     click(4);
-    QVERIFY(!containsColour(picture(6)->raster(), Colours::Blue));
+    QVERIFY(!containsColour(rasterOf(*picture(6)), Colours::Blue));
 
     ::menuItem(*form, "Envelope")->trigger();
     QVERIFY(remembered().envelope);
     click(4);
     PlotPanel& sum = *picture(6);
-    const QImage& raster = sum.raster();
+    const QImage raster = rasterOf(sum);
     const double dOmega = TwoPiHere * (double(2.0f) - double(2.2f));
     for (double t = 0; t <= 5; t += 0.25) {
         const double height = std::sqrt(25 + a2 * a2 + 2 * 5 * a2 * std::cos(dOmega * t));
         for (double sign : {1.0, -1.0})
-            QVERIFY2(raster.pixelColor(sum.rasterPixel(10 * t, sign * height)) == Colours::Blue,
+            QVERIFY2(raster.pixelColor(rasterPixel(sum, 10 * t, sign * height)) == Colours::Blue,
                      qPrintable(QString("t = %1, %2").arg(t).arg(sign * height)));
     }
     // Equal waves fall silent at 2.5 s, where the envelope meets the axis;
     // unequal ones never do: nothing of it comes nearer than |a1 - a2|.
     const double nearest = std::abs(5 - a2);
     if (nearest == 0) {
-        QCOMPARE(raster.pixelColor(sum.rasterPixel(25, 0)), Colours::Blue);
+        QCOMPARE(raster.pixelColor(rasterPixel(sum, 25, 0)), Colours::Blue);
     } else {
-        const int above = sum.rasterPixel(0, nearest - 0.2).y();
-        const int below = sum.rasterPixel(0, -(nearest - 0.2)).y();
+        const int above = rasterPixel(sum, 0, nearest - 0.2).y();
+        const int below = rasterPixel(sum, 0, -(nearest - 0.2)).y();
         for (int y = above + 1; y < below; ++y)
             for (int x = 0; x < raster.width(); ++x)
                 QVERIFY2(raster.pixelColor(x, y) != Colours::Blue, qPrintable(QString("at %1, %2").arg(x).arg(y)));
     }
     // The other panels have none.
     for (int n = 1; n <= 5; ++n)
-        QVERIFY(!containsColour(picture(n)->raster(), Colours::Blue));
+        QVERIFY(!containsColour(rasterOf(*picture(n)), Colours::Blue));
 }
 
 void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
@@ -598,7 +595,7 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
     QVERIFY(::menuItem(*form, "Envelope")->isChecked());
 
     run();
-    QVERIFY(containsColour(picture(6)->raster(), Colours::Blue));
+    QVERIFY(containsColour(rasterOf(*picture(6)), Colours::Blue));
     // Where the trace touches the envelope, at its crests, the trace is seen.
     PlotPanel& sum = *picture(6);
     int crestsSeen = 0;
@@ -608,7 +605,7 @@ void TestTeaching::envelopeLiesBeneathTheTraceAndIsSaved()
         const double x = A * std::cos(TwoPiHere * double(F1) * row.t) + A * std::cos(TwoPiHere * double(F2) * row.t);
         if (std::abs(x) < 0.05 && std::abs(row.ysum) > 1) {
             ++crestsSeen;
-            QCOMPARE(sum.raster().pixelColor(sum.rasterPixel(10 * row.t, row.ysum)), Colours::Black);
+            QCOMPARE(rasterOf(sum).pixelColor(rasterPixel(sum, 10 * row.t, row.ysum)), Colours::Black);
         }
     }
     QVERIFY(crestsSeen > 3);
@@ -636,7 +633,7 @@ void TestTeaching::examplesFillTheFieldsAndReset()
         item->trigger();
         for (int n = 1; n <= 6; ++n)
             QCOMPARE(text(n)->text(), QString(example.texts[n - 1]));
-        QVERIFY(!containsColour(picture(1)->raster(), Colours::Magenta));
+        QVERIFY(!containsColour(rasterOf(*picture(1)), Colours::Magenta));
         QVERIFY(!traceAt(*picture(3), 10));
         QCOMPARE(form->worksheet().latestRun(), before);
         QVERIFY(control<QPushButton>("Command1")->hasFocus());

@@ -1,7 +1,6 @@
 // Saving what a run drew: the picture of Frame2 and the steps as CSV, whole
 // or not at all.
 #include "display/colours.h"
-#include "display/plotpanel.h"
 #include "sim/record.h"
 #include "sim/waves.h"
 #include "support/formcontrols.h"
@@ -140,7 +139,7 @@ void TestWorksheet::runIsRecordedAsDrawn()
     }
     // The last row is where the markers stopped.
     const StepPoints& last = record->rows().back();
-    QVERIFY((picture(5)->marker().widgetRect().center() - picture(5)->toWidget(last.xsum, last.ysum)).manhattanLength() < 0.1);
+    QVERIFY((picture(5)->markerRect().center() - picture(5)->toWidget(last.xsum, last.ysum)).manhattanLength() < 0.1);
 }
 
 void TestWorksheet::stoppedRunKeepsTheStepsItDrew()
@@ -151,7 +150,7 @@ void TestWorksheet::stoppedRunKeepsTheStepsItDrew()
     QVERIFY(rows.size() > 100 && rows.size() < 1000);
     QCOMPARE(std::lround(rows.back().t * 1000), long(rows.size()));
     const StepPoints& last = rows.back();
-    QVERIFY((picture(1)->marker().widgetRect().center() - picture(1)->toWidget(last.x1, last.y1)).manhattanLength() < 0.1);
+    QVERIFY((picture(1)->markerRect().center() - picture(1)->toWidget(last.x1, last.y1)).manhattanLength() < 0.1);
 }
 
 void TestWorksheet::resetDuringARunShowsInTheData()
@@ -217,7 +216,7 @@ void TestWorksheet::pictureIsFrame2AtTheScreensScale()
     shown.setDevicePixelRatio(1);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
     // The circle of wave 1 in its panel, in magenta.
-    const QPoint onCircle = picture(1)->mapTo(frame2, QPoint(0, 0)) * dpr + picture(1)->grabbedPixel(0, -5);
+    const QPoint onCircle = picture(1)->mapTo(frame2, QPoint(0, 0)) * dpr + grabbedPixel(*picture(1), 0, -5);
     QCOMPARE(saved.pixelColor(onCircle), Colours::Magenta);
 }
 

@@ -2,7 +2,6 @@
 // screen of the size the test is run with (an offscreen screen of
 // 1280 x 1024 or 1920 x 1080), and what it draws at a zoom against what the
 // program draws on a screen of that scale.
-#include "display/plotpanel.h"
 #include "sim/record.h"
 #include "support/formcontrols.h"
 #include "window/form/form1.h"
@@ -159,7 +158,7 @@ void TestZoom::wholeWindowScales()
     QVERIFY(fitHere > 1.5);
     QList<QSize> atDesign;
     for (int n = 1; n <= 6; ++n)
-        atDesign << picture(n)->raster().size();
+        atDesign << rasterOf(*picture(n)).size();
     const double fitHere = fit();
     form->zoom().beginWith(choice);
     runToTheEnd();
@@ -171,7 +170,7 @@ void TestZoom::wholeWindowScales()
 
     // The panels' interiors, in device pixels, grow by the zoom.
     for (int n = 1; n <= 6; ++n) {
-        const QSize raster = picture(n)->raster().size();
+        const QSize raster = rasterOf(*picture(n)).size();
         const QSizeF expected = QSizeF(atDesign[n - 1]) * shown;
         QVERIFY2(std::abs(raster.width() - expected.width()) <= 1 && std::abs(raster.height() - expected.height()) <= 1,
                  qPrintable(QString("Picture%1: %2 x %3").arg(n).arg(raster.width()).arg(raster.height())));
@@ -293,7 +292,7 @@ void TestZoom::changeMidRunKeepsTheWholeTrace()
     runToTheEnd();
     QList<QImage> throughout;
     for (int n = 1; n <= 6; ++n)
-        throughout << picture(n)->raster();
+        throughout << rasterOf(*picture(n));
     form->zoom().beginWith({false, 1});
     form->findChild<QPushButton*>("Command4")->click();
 
@@ -327,7 +326,7 @@ void TestZoom::changeMidRunKeepsTheWholeTrace()
     QCOMPARE(form->zoom().shown(), shown);
     QCOMPARE(int(form->worksheet().latestRun()->rows().size()), StepsPerRun);
     for (int n = 1; n <= 6; ++n)
-        QVERIFY2(picture(n)->raster() == throughout[n - 1], qPrintable(QString("Picture%1").arg(n)));
+        QVERIFY2(rasterOf(*picture(n)) == throughout[n - 1], qPrintable(QString("Picture%1").arg(n)));
 }
 
 void TestZoom::windowWorksZoomed_data()
@@ -395,14 +394,18 @@ void TestZoom::drawingBeyondWhatAPanelRemembersIsScaled()
     // Some twenty runs without a RESET: the panel stops remembering and a
     // change of zoom scales what it shows rather than losing it.
     PlotPanel* panel = picture(3);
-    for (int i = 0; i < 210000; ++i)
-        panel->plotPoint(static_cast<float>(i % 5000) / 100, 5);
+    StepTaken step;
+    step.points.y1 = 5;
+    for (int i = 0; i < 210000; ++i) {
+        step.at.X = static_cast<float>(i % 5000) / 100;
+        panel->scene().drawStep(step);
+    }
     form->zoom().beginWith({false, 2});
     // Within a pixel of where it was drawn, as scaling puts it.
     const auto blackNear = [panel](double x, double y) {
-        const QPoint at = panel->rasterPixel(x, y);
+        const QPoint at = rasterPixel(*panel, x, y);
         for (int dy = -2; dy <= 2; ++dy)
-            if (panel->raster().pixelColor(at + QPoint(0, dy)) == Colours::Black)
+            if (rasterOf(*panel).pixelColor(at + QPoint(0, dy)) == Colours::Black)
                 return true;
         return false;
     };

@@ -259,6 +259,49 @@ void aNewSizeDrawsEverythingAgain()
     EXPECT(pixelsOf(room.scene, Sum, Inks::Black) < atOne);
 }
 
+void aNewSizeOfOnePanelLeavesTheOthers()
+{
+    Classroom room;
+    room.lesson.run(Defaults, 0);
+    double now = 0;
+    framesUntil(room.lesson, now, 60000);
+    Raster& phasor = room.scene.raster(SumPhasor);
+    const std::vector<Raster::Colour> before = phasor.pixels();
+    phasor.takeChanged();
+    const Raster& sum = room.scene.raster(Sum);
+    room.scene.resize(Sum, 2 * sum.columns(), 2 * sum.rows(), 2, sum.columns(), sum.rows());
+    EXPECT(phasor.pixels() == before);
+    EXPECT(phasor.takeChanged().width == 0);
+}
+
+void pastWhatIsKeptANewSizeScales()
+{
+    // Some twenty runs' steps without a RESET: the scene stops keeping them,
+    // and a new size scales what the panel shows rather than losing it.
+    Classroom room;
+    StepTaken step;
+    step.points.ysum = 5;
+    for (int i = 0; i < 210000; ++i) {
+        step.at.X = static_cast<float>(i % 5000) / 100;
+        room.scene.drawStep(step);
+    }
+    const Raster& sum = room.scene.raster(Sum);
+    room.scene.resize(Sum, 2 * sum.columns(), 2 * sum.rows(), 2, sum.columns(), sum.rows());
+    // Within a pixel or two of where it was drawn, as scaling puts it.
+    const auto blackNear = [&sum](double x, double y) {
+        const DevicePoint d = sum.mapping().toDevice(x, y);
+        const int column = nearestPixel(d.x);
+        for (int row = nearestPixel(d.y) - 2; row <= nearestPixel(d.y) + 2; ++row)
+            if (row >= 0 && row < sum.rows()
+                && sum.pixels()[std::size_t(row) * std::size_t(sum.columns()) + std::size_t(column)] == Raster::colourOf(Inks::Black))
+                return true;
+        return false;
+    };
+    EXPECT(sum.columns() > 600);
+    EXPECT(blackNear(25, 5));
+    EXPECT(blackNear(25, 0));
+    EXPECT(!blackNear(25, 7));
+}
 
 const MenuItem* find(const std::vector<MenuItem>& menu, MenuItem::Does does, double pace = -1)
 {
@@ -436,6 +479,8 @@ int main()
         {"the envelope is drawn when chosen", theEnvelopeIsDrawnWhenChosen},
         {"QUIT ends every run and its sound", quitEndsEveryRunAndItsSound},
         {"a new size draws everything again", aNewSizeDrawsEverythingAgain},
+        {"a new size of one panel leaves the others", aNewSizeOfOnePanelLeavesTheOthers},
+        {"past what is kept, a new size scales", pastWhatIsKeptANewSizeScales},
         {"the menu's rules", theMenusRules},
         {"the menu's paces", theMenusPaces},
         {"the menu's keys", theMenusKeys},

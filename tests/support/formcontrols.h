@@ -3,7 +3,7 @@
 // What the widget tests of the window's commands share: finding its
 // controls and menu items, acting during a run, and reading a time panel.
 #include "display/colours.h"
-#include "display/plotpanel.h"
+#include "support/panelpixels.h"
 #include "support/runwaiting.h"
 #include "window/form/form1.h"
 
@@ -45,8 +45,8 @@ inline QAction* menuItem(const Form1& form, const QString& text)
 // and its ticks.
 inline bool traceAt(const PlotPanel& panel, double X)
 {
-    const QImage& raster = panel.raster();
-    const QPoint axis = panel.rasterPixel(X, 0);
+    const QImage raster = rasterOf(panel);
+    const QPoint axis = rasterPixel(panel, X, 0);
     for (int y = 0; y < raster.height(); ++y)
         if (std::abs(y - axis.y()) > 3 && raster.pixelColor(axis.x(), y) == Colours::Black)
             return true;

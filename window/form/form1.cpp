@@ -1,9 +1,9 @@
 #include "window/form/form1.h"
 
 #include "display/colours.h"
-#include "display/graphs.h"
 #include "display/plotpanel.h"
 #include "lesson/layout.h"
+#include "lesson/scene.h"
 #include "sim/examples.h"
 #include "sim/mapping.h"
 #include "sim/runs.h"
@@ -60,7 +60,7 @@ QFont headingFont()
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent)
+Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>())
 {
     buildLayout();
     constexpr TwipsBox frame2 = designed("Frame2").twips;
@@ -71,8 +71,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                      {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
     fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
-    picture_ = std::make_unique<PanelPicture>(graphs());
-    state_ = new RunState(*picture_, this);
+    state_ = new RunState(*scene_, this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
     connect(clock_, &RunClock::turnDue, this, &Form1::stepAnimation);
     new RunPause(*commands_, *state_, this);
@@ -86,8 +85,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Form_Load();
 }
 
-// The rooms are Qt children and go with the window; the picture they draw
-// on goes after them.
+// The scene goes first, then the rooms and panels, Qt children, with the
+// window; none of them draws as it goes.
 Form1::~Form1() = default;
 
 void Form1::buildLayout()
@@ -157,23 +156,16 @@ void Form1::placeFields()
 
 void Form1::placePanels()
 {
-    auto makePanel = [&](const DesignedControl& control) {
-        auto* panel = place(new PlotPanel(Frame2), control);
-        panel->setBackgroundColour(Colours::Yellow);
-        return panel;
+    // Each shows the scene's panel of its number.
+    auto makePanel = [&](const DesignedControl& control, int number) {
+        return place(new PlotPanel(*scene_, number - 1, Frame2), control);
     };
-    Picture1 = makePanel(designed("Picture1"));
-    Picture3 = makePanel(designed("Picture3"));
-    Picture2 = makePanel(designed("Picture2"));
-    Picture4 = makePanel(designed("Picture4"));
-    Picture5 = makePanel(designed("Picture5"));
-    Picture6 = makePanel(designed("Picture6"));
-    Shape1 = &Picture1->marker();
-    Shape2 = &Picture2->marker();
-    Shape3 = &Picture3->marker();
-    Shape4 = &Picture4->marker();
-    Shape5 = &Picture5->marker();
-    Shape6 = &Picture6->marker();
+    Picture1 = makePanel(designed("Picture1"), 1);
+    Picture3 = makePanel(designed("Picture3"), 3);
+    Picture2 = makePanel(designed("Picture2"), 2);
+    Picture4 = makePanel(designed("Picture4"), 4);
+    Picture5 = makePanel(designed("Picture5"), 5);
+    Picture6 = makePanel(designed("Picture6"), 6);
 }
 
 void Form1::placePanelLabels()
@@ -181,6 +173,8 @@ void Form1::placePanelLabels()
     auto makeSecondLabel = [&](const char* name, PlotPanel* panel) {
         auto* label = new PanelLabel(*panel, SecondLabelTwips.width, SecondLabelTwips.height, Colours::Yellow);
         label->setObjectName(name);
+        // "1 s" just under the axis, one unit left of the one-second line.
+        label->placeAtSecondLine();
         return label;
     };
     Label2 = makeSecondLabel("Label2", Picture3);
@@ -246,12 +240,6 @@ void Form1::contextMenuEvent(QContextMenuEvent* event)
 void Form1::Form_Load()
 {
     screenFit_->fill();
-
-    for (PlotPanel* phasor : {Picture1, Picture2, Picture5})
-        phasor->setCoordinates(PhasorCoordinates);
-    for (PlotPanel* time : {Picture3, Picture4, Picture6})
-        time->setCoordinates(TimeCoordinates);
-
     PrepareGraphs();
     Command1->setFocus();
 }
@@ -307,7 +295,9 @@ void Form1::Command4_Click()
 {
     if (ending())
         return;
-    if (fields_->refuse(state_->reset(fields_->texts())))
+    const bool refused = fields_->refuse(state_->reset(fields_->texts()));
+    clock_->showDrawing();
+    if (refused)
         return;
     Command1->setFocus();
 }
@@ -326,7 +316,9 @@ void Form1::RunAnimation()
 {
     clock_->startRun();
     // A refused field leaves everything as it was, a run in progress included.
-    if (fields_->refuse(state_->run(fields_->texts(), RunClock::now())))
+    const bool refused = fields_->refuse(state_->run(fields_->texts(), RunClock::now()));
+    clock_->showDrawing();
+    if (refused)
         return;
     Command2->setFocus();
     Command2->repaint();
@@ -387,6 +379,7 @@ void Form1::playSound()
 void Form1::PrepareGraphs()
 {
     state_->prepareGraphs();
+    clock_->showDrawing();
 }
 
 std::optional<WaveParameters> Form1::readWaves()
@@ -394,8 +387,3 @@ std::optional<WaveParameters> Form1::readWaves()
     return fields_->read(state_->waves());
 }
 
-Graphs Form1::graphs() const
-{
-    return {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6,
-            Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Label2, Label3, Label4};
-}

@@ -12,9 +12,7 @@ class Choices;
 class Commands;
 class FieldReading;
 class Hearing;
-class Marker;
 class PanelLabel;
-class PanelPicture;
 class PlotPanel;
 class QGroupBox;
 class QLabel;
@@ -23,11 +21,11 @@ class QMenu;
 class QPushButton;
 class RunClock;
 class RunState;
+class Scene;
 class ScreenFit;
 class WindowTexts;
 class Worksheet;
 class Zoom;
-struct Graphs;
 
 // The program's one window: the six fields, the four commands, the six
 // panels, and the state the commands share.
@@ -96,12 +94,12 @@ private:
     // The fields' waves, or none when a field's number is too large, which
     // that field then says.
     std::optional<WaveParameters> readWaves();
-    Graphs graphs() const;
 
+    // The six panels' picture: the lesson draws on it, the panels show it.
+    std::unique_ptr<Scene> scene_;
     // The waves, StopFlag, the pace and the runs, with their rules; once the
     // program is ending, every run still on the stack ends at its next turn
     // and no handler does anything more.
-    std::unique_ptr<PanelPicture> picture_;
     RunState* state_ = nullptr;
     Commands* commands_ = nullptr;
     FieldReading* fields_ = nullptr;
@@ -133,12 +131,6 @@ private:
     PlotPanel* Picture4 = nullptr;
     PlotPanel* Picture5 = nullptr;
     PlotPanel* Picture6 = nullptr;
-    Marker* Shape1 = nullptr;
-    Marker* Shape2 = nullptr;
-    Marker* Shape3 = nullptr;
-    Marker* Shape4 = nullptr;
-    Marker* Shape5 = nullptr;
-    Marker* Shape6 = nullptr;
     PanelLabel* Label2 = nullptr;
     PanelLabel* Label3 = nullptr;
     PanelLabel* Label4 = nullptr;

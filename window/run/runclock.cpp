@@ -101,8 +101,7 @@ void RunClock::turn()
 
 void RunClock::holdDrawing()
 {
-    for (PlotPanel* panel : panels_)
-        panel->holdRepaints(true);
+    holding_ = true;
 }
 
 void RunClock::showFrameIfDue()
@@ -113,14 +112,23 @@ void RunClock::showFrameIfDue()
 
 void RunClock::releaseDrawing()
 {
+    holding_ = false;
     for (PlotPanel* panel : panels_)
-        panel->holdRepaints(false);
+        panel->showChanges();
+}
+
+void RunClock::showDrawing()
+{
+    if (holding_)
+        return;
+    for (PlotPanel* panel : panels_)
+        panel->showChanges();
 }
 
 void RunClock::showFrame()
 {
     for (PlotPanel* panel : panels_)
-        panel->releaseRepaints();
+        panel->showChanges();
     // Processor time is read only where it judges a paced run's frames.
     Time cpu {};
     if (state_.runs().paced())

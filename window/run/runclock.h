@@ -30,7 +30,7 @@ public:
     using Time = Pacer::Time;
     using TimeReader = Time (*)();
 
-    // The panels are those whose drawing is held between frames. Whenever
+    // The panels are those whose drawing is shown once a frame. Whenever
     // the runs change (a run starts or ends, a command interrupts them), the
     // innermost run is asked again at once.
     RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, RunState& state);
@@ -50,12 +50,14 @@ public:
     // No turn comes until a command does: the process sleeps.
     void rest();
 
-    // A run's drawing is held in the panels and shown once a frame has
-    // passed, before the run sleeps, and when the run ends.
+    // A run's drawing is held and shown once a frame has passed, before the
+    // run sleeps, and when the run ends; outside a run it is shown at once
+    // (showDrawing), after a RESET, an example or graph paper.
     void holdDrawing();
     void showFrame();
     void showFrameIfDue();
     void releaseDrawing();
+    void showDrawing();
 
 signals:
     // The innermost run's turn has come: ask it what is to be done now.
@@ -74,4 +76,5 @@ private:
     QTimer turn_ {this};
     // A turn is asked for at once, after a command.
     bool turnAsked_ = false;
+    bool holding_ = false;
 };
