@@ -76,7 +76,7 @@ QPointF PlotPanel::fromWidget(QPointF at) const
 QRectF PlotPanel::markerRect() const
 {
     refreshGeometry();
-    const Scene::Disc disc = scene_.marker(panel_);
+    const Scene::Marker disc = scene_.marker(panel_);
     return {QPointF(interior_.topLeft()) + QPointF(disc.left, disc.top) / dpr_,
             QSizeF(MarkerTwips.width / TwipsPerPixel, MarkerTwips.height / TwipsPerPixel)};
 }

@@ -128,7 +128,7 @@ PanelCanvases Scene::canvasesOf(int panel)
     return only;
 }
 
-Scene::Disc Scene::marker(int panel) const
+Scene::Marker Scene::marker(int panel) const
 {
     if (panel < 0 || panel >= Panels)
         return {};
@@ -141,12 +141,12 @@ Scene::Disc Scene::marker(int panel) const
     const Positions& at = markersAt_;
     PlanePoint centre;
     switch (panel) {
-    case 0: centre = at.tip1; break;
-    case 1: centre = at.tip2; break;
-    case 4: centre = at.sum; break;
-    case 2: centre = {at.X, at.tip1.y}; break;
-    case 3: centre = {at.X, at.tip2.y}; break;
-    default: centre = {at.X, at.sum.y}; break;
+    case Shape1: centre = at.tip1; break;
+    case Shape2: centre = at.tip2; break;
+    case Shape5: centre = at.sum; break;
+    case Shape3: centre = {at.X, at.tip1.y}; break;
+    case Shape4: centre = {at.X, at.tip2.y}; break;
+    case Shape6: centre = {at.X, at.sum.y}; break;
     }
     const auto left = static_cast<float>(centre.x - w / 2);
     const auto top = static_cast<float>(centre.y + h / 2);

@@ -36,14 +36,16 @@ public:
     Raster& raster(int panel) { return rasters_[std::size_t(panel)]; }
     const Raster& raster(int panel) const { return rasters_[std::size_t(panel)]; }
 
-    // The disc of panel's marker: its upper-left corner in device pixels of
-    // the raster, as a continuous position, and its side.
-    struct Disc {
+    // The markers, one to a panel: Shape1 in Picture1 ... Shape6 in Picture6.
+    enum Shape { Shape1, Shape2, Shape3, Shape4, Shape5, Shape6 };
+    // Where panel's marker lies over its raster: the upper-left corner of
+    // its disc in device pixels, as a continuous position, and its side.
+    struct Marker {
         double left = 0;
         double top = 0;
         double side = 0;
     };
-    Disc marker(int panel) const;
+    Marker marker(int panel) const;
     // Where a "1 s" label's upper-left corner falls, in device pixels.
     DevicePoint secondLabel(int panel) const;
     // The user point under a continuous device position of panel.

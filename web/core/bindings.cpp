@@ -145,7 +145,7 @@ public:
         return val(typed_memory_view(pixels.size() * 4, reinterpret_cast<unsigned char*>(pixels.data())));
     }
     Raster::Area takeChanged(int panel) { return scene_.raster(clamped(panel)).takeChanged(); }
-    Scene::Disc marker(int panel) const { return scene_.marker(clamped(panel)); }
+    Scene::Marker marker(int panel) const { return scene_.marker(clamped(panel)); }
     DevicePoint secondLabel(int panel) const { return scene_.secondLabel(clamped(panel)); }
 
     // What a panel says under a device position of its raster: a time panel
@@ -280,7 +280,7 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("top", &Raster::Area::top)
         .field("width", &Raster::Area::width)
         .field("height", &Raster::Area::height);
-    value_object<Scene::Disc>("Disc").field("left", &Scene::Disc::left).field("top", &Scene::Disc::top).field("side", &Scene::Disc::side);
+    value_object<Scene::Marker>("Disc").field("left", &Scene::Marker::left).field("top", &Scene::Marker::top).field("side", &Scene::Marker::side);
     value_object<DevicePoint>("DevicePoint").field("x", &DevicePoint::x).field("y", &DevicePoint::y);
     value_object<MenuState>("MenuState")
         .field("running", &MenuState::running)
