@@ -3,13 +3,21 @@
 // RUN click until its end is on the screen, and the processor time of the
 // browser's renderer during a paced real-time run (ten seconds), and how
 // near real time such a run keeps at the browser's own frame rate and with
-// frames held to 30 a second.
-import { chromium } from 'playwright-core';
+// frames held to 30 a second; then that run's renderer time per second
+// against a yardstick's, a plain page drawing the same traces on canvases
+// of the same sizes, alternating, in Debian's Chromium.
+import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { holdFrames, pageUrl, pagePath, progress } from './tests/browser.mjs';
+import { mkdtempSync, readFileSync, readdirSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { holdFrames } from './tests/drivers/inpage.mjs';
+import { pageUrl, pagePath, progress, root } from './tests/browser.mjs';
+import { PuppeteerTab } from './tests/drivers/puppeteer.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
 
 // Processor time (ms) of the browser's processes of a kind, by their command line.
@@ -29,16 +37,21 @@ function cpuOf(kind) {
   return total;
 }
 
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--user-agent=korvandel-bench'] });
+const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--user-agent=korvandel-bench'] });
 const rows = [];
 rows.push(['Web page: one file, korvandel.html', `${(statSync(pagePath).size / 1024).toFixed(0)} KiB`]);
 
-async function fresh(query = '', frames = null) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, acceptDownloads: true });
-  if (frames) await holdFrames(context, frames);
+// A page of a context of its own at a size, pixel ratio 1; the tests' own
+// driver gives the figures that need one (the CSV of progress()).
+async function fresh(query = '', frames = null, size = { width: 1280, height: 1024 }, url = pageUrl) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'korvandel-bench-'));
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: folder } });
   const page = await context.newPage();
-  await page.goto(pageUrl + query);
-  await page.waitForFunction(() => performance.getEntriesByName('korvandel-painted').length > 0);
+  page.folder = folder;
+  await page.setViewport({ ...size, deviceScaleFactor: 1 });
+  await page.goto(url + query);
+  if (url === pageUrl) await page.waitForFunction(() => performance.getEntriesByName('korvandel-painted').length > 0);
+  if (frames) await page.evaluate(holdFrames, frames);
   return { context, page };
 }
 
@@ -55,11 +68,11 @@ rows.push(['Web page: opening the file to the first painted window (median of 8)
 const runs = [[], []];
 for (let i = 0; i < 5; ++i) {
   const { context, page } = await fresh();
-  await page.waitForTimeout(1000);
+  await sleep(1000);
   for (let k = 0; k < 3; ++k) {
     await page.evaluate(() => performance.clearMarks());
     await page.click('#Command1');
-    await page.waitForFunction(() => performance.getEntriesByName('korvandel-run-shown').length > 0, null, { timeout: 20000 });
+    await page.waitForFunction(() => performance.getEntriesByName('korvandel-run-shown').length > 0, { timeout: 20000 });
     const ms = await page.evaluate(() => performance.getEntriesByName('korvandel-run-shown')[0].startTime - performance.getEntriesByName('korvandel-run')[0].startTime);
     if (k === 0) runs[0].push(ms);
     if (k === 2) runs[1].push(ms);
@@ -72,10 +85,10 @@ rows.push(['Web page: default run, RUN click to its end on the screen, third run
 {
   const { context, page } = await fresh('?pace=realtime');
   await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
-  await page.waitForTimeout(1000);
+  await sleep(1000);
   const idleRenderer = cpuOf('renderer');
   const idleAll = cpuOf('');
-  await page.waitForTimeout(10000);
+  await sleep(10000);
   const idle = [cpuOf('renderer') - idleRenderer, cpuOf('') - idleAll];
   const renderer = cpuOf('renderer');
   const all = cpuOf('');
@@ -114,10 +127,51 @@ for (const frames of [null, 30]) {
     requestAnimationFrame(tick);
   }));
   await page.waitForFunction(() => performance.now() - performance.getEntriesByName('korvandel-run')[0].startTime >= 5000);
-  const rate = await progress(page);
+  const rate = await progress(new PuppeteerTab('chromium', null, page, page.folder));
   const how = frames ? `frames held to ${frames} a second (${shown.toFixed(0)} shown)` : `the browser's own frame rate (${shown.toFixed(0)} a second)`;
   rows.push([`Web page: real-time run, simulated seconds per wall second 5 s after RUN, ${how}`, rate.toFixed(3)]);
   await context.close();
+}
+
+// The paced cost against the yardstick: the renderer's processor time per
+// second during a Real time run at 1280 x 800, and the yardstick's over as
+// long, one after the other, three times; the median of the three ratios.
+{
+  const size = { width: 1280, height: 800 };
+  const perSecond = { page: [], yardstick: [] };
+  const ratios = [];
+  for (let i = 0; i < 3; ++i) {
+    const { context, page } = await fresh('?pace=realtime', null, size);
+    await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
+    const sizes = await page.evaluate(() => [...document.querySelectorAll('.panel canvas.raster')].map((c) => `${c.width},${c.height}`).join(';'));
+    await sleep(1000);
+    const before = cpuOf('renderer');
+    const seconds = await page.evaluate(() => new Promise((resolve) => {
+      const start = performance.now();
+      const tick = () => {
+        if (document.body.dataset.running === 'false') resolve((performance.now() - start) / 1000);
+        else requestAnimationFrame(tick);
+      };
+      document.querySelector('#Command1').click();
+      requestAnimationFrame(tick);
+    }));
+    const pageCost = (cpuOf('renderer') - before) / seconds;
+    await context.close();
+
+    const yard = await fresh(`?sizes=${sizes}`, null, size, pathToFileURL(path.join(root, 'web/yardstick.html')).href);
+    await yard.page.waitForSelector('body[data-ready]');
+    await sleep(1000);
+    const start = cpuOf('renderer');
+    await yard.page.evaluate((s) => window.start(s), seconds);
+    const yardCost = (cpuOf('renderer') - start) / seconds;
+    await yard.context.close();
+    perSecond.page.push(pageCost);
+    perSecond.yardstick.push(yardCost);
+    ratios.push(pageCost / yardCost);
+  }
+  rows.push(['Web page: real-time run at 1280 × 800, renderer CPU per second, the page / the yardstick (medians of 3 alternations)',
+    `${median(perSecond.page).toFixed(0)} ms / ${median(perSecond.yardstick).toFixed(0)} ms`]);
+  rows.push(['Web page: real-time run at 1280 × 800, the page\'s renderer CPU over the yardstick\'s (median of 3 ratios)', `${median(ratios).toFixed(2)} (${ratios.map((r) => r.toFixed(2)).join(', ')})`]);
 }
 
 await browser.close();

@@ -8,6 +8,7 @@ import {
   Label8Twips, SecondLabelTwips, TwipsPerPixel, fitTo, frame2Left, pixels, place, snap,
 } from './layout';
 import { Menu, MenuItem } from './menu';
+import { keepOffline } from './offline';
 import { Panel } from './panels';
 import { readQuery } from './query';
 import { pictureOf, saveData, savePicture } from './saving';
@@ -563,6 +564,12 @@ class Form1 {
       return !!node && !node.closest('input, .panel, .menu, button');
     };
     document.addEventListener('contextmenu', (event) => {
+      // The Menu key opened the page's menu at its keydown; some browsers
+      // then ask for their own where the focus went, into that menu.
+      if (this.menu.isOpen() && (event.target as HTMLElement | null)?.closest?.('.menu')) {
+        event.preventDefault();
+        return;
+      }
       if (this.ended || !onBackground(event.target)) return;
       event.preventDefault();
       this.menu.popUp(event.clientX, event.clientY);
@@ -677,5 +684,6 @@ declare global {
 loadCore().then((core) => {
   const form = new Form1(core);
   form.load();
+  keepOffline();
   window.korvandel = { picture: () => form.picture() };
 });

@@ -111,8 +111,13 @@ export class Hearing {
   // audio clock's when is heard.
   private heardAt(context: AudioContext, when: number): number {
     const stamp: AudioTimestamp = typeof context.getOutputTimestamp === 'function' ? context.getOutputTimestamp() : {};
-    if (stamp.contextTime && stamp.performanceTime) return stamp.performanceTime + (when - stamp.contextTime) * 1000;
-    return performance.now() + (when - context.currentTime + (context.outputLatency || context.baseLatency || 0)) * 1000;
+    const now = performance.now();
+    // Only a fresh stamp tells what is heard now: WebKit's run ahead of the
+    // page's clock, and one from before the output was held is stale; the
+    // context's own time then serves.
+    const age = now - (stamp.performanceTime ?? -Infinity);
+    if (stamp.contextTime && age >= 0 && age < 100) return stamp.performanceTime! + (when - stamp.contextTime) * 1000;
+    return now + (when - context.currentTime + (context.outputLatency || context.baseLatency || 0)) * 1000;
   }
 
   private topUp(page: Page): void {

@@ -55,8 +55,10 @@ export async function closeBrowser() {
 // disk unless said); options.query is the URL's query, options.clock
 // installs a controlled clock once the page is ready, options.frames holds
 // the animation frames to so many a second, options.init is a script
-// [function, argument] run then, options.locale the browser's language,
-// options.allow(url) lets a request through.
+// [function, argument] run then, options.locale the browser's language;
+// options.watchNetwork false lets requests through unseen (a refusing
+// driver would keep a service worker from answering); options.defaultContext
+// opens it in the browser's own profile, not a private one.
 export async function openPage(options = {}) {
   if (!existsSync(pagePath)) throw new Error(`${pagePath} is missing: run bash scripts/web first`);
   const url = options.url === null ? null : (options.url ?? pageUrl) + (options.query ?? '');

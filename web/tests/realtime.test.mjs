@@ -38,10 +38,12 @@ function lateOutput(startAfter) {
       this.held = true;
       super.suspend();
       if (startAfter === null) return;
+      // Started once the output runs, which some engines take a while to do.
       setTimeout(() => {
         this.held = false;
-        window.heard.started = performance.now();
-        super.resume();
+        super.resume().then(() => {
+          window.heard.started = performance.now();
+        });
       }, startAfter);
     }
 
@@ -74,7 +76,8 @@ const timeOfLoudness = (loudness) => Math.acos(Math.min(1, loudness / 0.8)) / (0
 test('sound from an output that starts late begins with the picture\'s time, and keeps it', async () => {
   const page = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
   await page.click('#Command1');
-  await page.sleep(3500);
+  // A second and a little more after the output started.
+  await page.waitFor(() => window.heard.started !== null && performance.now() > window.heard.started + 1100, null, 8000);
   const { started, queued, run } = await page.evaluate(() => ({ ...window.heard, run: performance.getEntriesByName('korvandel-run').at(-1).startTime }));
   assert.ok(started !== null && queued.length > 0, `the output started at ${started} and ${queued.length} buffers were queued`);
   assert.ok(queued.every((q) => q.at >= started && q.state === 'running'), 'nothing queued before the output ran');

@@ -8,7 +8,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { decodePng } from '../png.mjs';
-import { Tab, keyParts, xKey } from './tab.mjs';
+import { Tab, keyParts } from './tab.mjs';
 
 const local = (url) => /^(file|data|blob):/.test(url);
 
@@ -36,7 +36,7 @@ export async function launchPuppeteer(engine) {
   });
 }
 
-class PuppeteerTab extends Tab {
+export class PuppeteerTab extends Tab {
   constructor(engine, context, page, folder) {
     super(engine);
     this.context = context;
@@ -79,7 +79,8 @@ class PuppeteerTab extends Tab {
     if (name === 'ContextMenu' && this.engine === 'firefox') {
       // WebDriver has no Menu key; Firefox's window takes it from X.
       if (!process.env.DISPLAY) return false;
-      xKey(name);
+      await this.page.bringToFront();
+      await this.xPress(name);
       return true;
     }
     const shift = modifiers.includes('Shift');
@@ -146,14 +147,15 @@ class PuppeteerTab extends Tab {
   }
 
   async close() {
-    await this.context.close().catch(() => {});
+    await (this.context ?? this.page).close().catch(() => {});
   }
 }
 
 export async function openPuppeteerTab(engine, browser, url, options) {
   const folder = mkdtempSync(path.join(tmpdir(), `korvandel-${engine}-downloads-`));
-  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: folder } });
-  const page = await context.newPage();
+  // A context of its own is a private window, where Chromium installs nothing.
+  const context = options.defaultContext ? null : await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: folder } });
+  const page = await (context ?? browser.defaultBrowserContext()).newPage();
   const tab = new PuppeteerTab(engine, context, page, folder);
   page.on('pageerror', (error) => tab.driverErrors.push(error.message));
   page.on('console', (message) => {
@@ -163,7 +165,7 @@ export async function openPuppeteerTab(engine, browser, url, options) {
     await page.setRequestInterception(true);
     page.on('request', (request) => {
       const target = request.url();
-      if (local(target) || (options.allow && options.allow(target))) {
+      if (local(target)) {
         void request.continue();
         return;
       }

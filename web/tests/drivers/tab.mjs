@@ -17,11 +17,26 @@ export function keyParts(key) {
   return { modifiers: parts, name };
 }
 
-// Runs the named key through the X server to the browser's window, for the
-// keys a driver cannot send (the Menu key through WebDriver).
-export function xKey(key) {
+// Runs the named key through the X server to the window whose title holds
+// the token, for the keys a driver cannot send (the Menu key through
+// WebDriver).
+export async function xKey(key, token) {
   const names = { ContextMenu: 'Menu' };
-  execFileSync('xdotool', ['key', '--clearmodifiers', names[key] ?? key]);
+  for (let i = 0; i < 40; ++i) {
+    let windows = [];
+    try {
+      windows = execFileSync('xdotool', ['search', '--onlyvisible', '--name', token]).toString().trim().split('\n').filter(Boolean);
+    } catch {
+      // Not yet titled.
+    }
+    if (windows.length > 0) {
+      execFileSync('xdotool', ['windowactivate', '--sync', windows[0]]);
+      execFileSync('xdotool', ['key', '--clearmodifiers', names[key] ?? key]);
+      return;
+    }
+    await sleep(50);
+  }
+  throw new Error(`no window titled ${token} for the key ${key}`);
 }
 
 export class Tab {
@@ -63,6 +78,24 @@ export class Tab {
       if (value) return value;
       if (Date.now() > end) throw new Error(`waited ${timeout} ms in ${this.engine} for ${predicate.toString().slice(0, 120)}`);
       await sleep(25);
+    }
+  }
+
+  // A key through the X server to this page's window, found by a title
+  // given to the page for the while.
+  async xPress(key) {
+    const token = `korvandel-${process.pid}-${Date.now()}`;
+    const title = await this.evaluate((t) => {
+      const old = document.title;
+      document.title = t;
+      return old;
+    }, token);
+    try {
+      await xKey(key, token);
+    } finally {
+      await this.evaluate((t) => {
+        document.title = t;
+      }, title);
     }
   }
 

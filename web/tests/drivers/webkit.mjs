@@ -9,10 +9,10 @@ import { Pointer } from 'selenium-webdriver/lib/input.js';
 import { spawn } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
+import { homedir, tmpdir } from 'node:os';
 import path from 'node:path';
 import { decodePng } from '../png.mjs';
-import { Tab, keyParts, sleep, xKey } from './tab.mjs';
+import { Tab, keyParts, sleep } from './tab.mjs';
 
 const MiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -39,7 +39,8 @@ class WebKitBrowser {
     const home = mkdtempSync(path.join(tmpdir(), 'korvandel-webkit-'));
     const port = await freePort();
     const language = locale.replace('-', '_');
-    const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_CACHE_HOME: path.join(home, '.cache'),
+    // The caches are shared, so that GStreamer's registry is made once.
+    const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_CACHE_HOME: process.env.XDG_CACHE_HOME ?? path.join(homedir(), '.cache'),
       LANG: `${language}.UTF-8`, LANGUAGE: language, LC_ALL: '', GDK_SCALE: String(ratio), GDK_DPI_SCALE: '1' };
     const service = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
     const url = `http://127.0.0.1:${port}`;
@@ -64,13 +65,13 @@ class WebKitBrowser {
     this.service = service;
     this.home = home;
     this.ratio = ratio;
-    this.size = null;
     // The window's frame around the page: the rectangle set is the window's.
     this.chrome = null;
   }
 
   async setViewport(width, height) {
-    if (this.size && this.size.width === width && this.size.height === height) return;
+    const now = await this.driver.executeScript('return [innerWidth, innerHeight]');
+    if (now[0] === width && now[1] === height) return;
     const window = this.driver.manage().window();
     if (!this.chrome) {
       await window.setRect({ x: 0, y: 0, width, height });
@@ -81,10 +82,10 @@ class WebKitBrowser {
     for (let i = 0; i < 3; ++i) {
       await window.setRect({ x: 0, y: 0, width: width + this.chrome.width, height: height + this.chrome.height });
       const inner = await this.driver.executeScript('return [innerWidth, innerHeight]');
-      if (inner[0] === width && inner[1] === height) break;
+      if (inner[0] === width && inner[1] === height) return;
       this.chrome = { width: this.chrome.width + width - inner[0], height: this.chrome.height + height - inner[1] };
     }
-    this.size = { width, height };
+    throw new Error(`MiniBrowser's page cannot be made ${width} x ${height}`);
   }
 
   async quit() {
@@ -142,7 +143,7 @@ class WebKitTab extends Tab {
     const { modifiers, name } = keyParts(key);
     if (name === 'ContextMenu') {
       // WebDriver has no Menu key; MiniBrowser's window takes it from X.
-      xKey(name);
+      await this.xPress(name);
       return true;
     }
     const typed = Keys[name] ?? (name.length === 1 ? name.toLowerCase() : name);
@@ -158,7 +159,7 @@ class WebKitTab extends Tab {
     await this.driver.actions().sendKeys(text).perform();
   }
 
-  async touchActions(...steps) {
+  async touchActions(steps) {
     const finger = this.pressed ?? new Pointer('finger', Pointer.Type.TOUCH);
     const actions = this.driver.actions();
     actions.insert(finger, ...steps(finger));
@@ -238,11 +239,20 @@ export async function openWebKitTab(url, options) {
   const locale = options.locale ?? 'en-US';
   const ratio = options.ratio ?? 1;
   const key = `${locale} ${ratio}`;
-  if (!browsers.has(key)) browsers.set(key, WebKitBrowser.start(locale, ratio));
-  const browser = await browsers.get(key);
-  await browser.setViewport(options.viewport?.width ?? 792, options.viewport?.height ?? 566);
+  // The two browsers used last are kept; an older one is closed.
+  const starting = browsers.get(key) ?? WebKitBrowser.start(locale, ratio);
+  browsers.delete(key);
+  browsers.set(key, starting);
+  for (const [old, running] of browsers) {
+    if (browsers.size <= 2) break;
+    browsers.delete(old);
+    await (await running).quit();
+  }
+  const browser = await starting;
   const tab = new WebKitTab(browser);
   if (url) {
+    await tab.driver.get('about:blank');
+    await browser.setViewport(options.viewport?.width ?? 792, options.viewport?.height ?? 566);
     await tab.goto(url, options);
     // One browser serves many tests: a page starts with nothing remembered.
     const remembered = await tab.evaluate(() => {
