@@ -230,6 +230,8 @@ class Form1 {
   private soundLost(): void {
     this.page.chooseSound(false);
     this.showProblems();
+    // Said and shown together, not at the next frame.
+    this.showState();
     this.askFrame();
   }
 

@@ -112,12 +112,13 @@ export class Hearing {
   private heardAt(context: AudioContext, when: number): number {
     const stamp: AudioTimestamp = typeof context.getOutputTimestamp === 'function' ? context.getOutputTimestamp() : {};
     const now = performance.now();
-    // Only a fresh stamp tells what is heard now: WebKit's run ahead of the
-    // page's clock, and one from before the output was held is stale; the
-    // context's own time then serves.
-    const age = now - (stamp.performanceTime ?? -Infinity);
-    if (stamp.contextTime && age >= 0 && age < 100) return stamp.performanceTime! + (when - stamp.contextTime) * 1000;
-    return now + (when - context.currentTime + (context.outputLatency || context.baseLatency || 0)) * 1000;
+    const byClock = now + (when - context.currentTime + (context.outputLatency || context.baseLatency || 0)) * 1000;
+    // A stamp refines the context's own time, where it agrees with it: one
+    // from before the output was held is stale, and WebKit's stray by a
+    // quarter of a second either way.
+    if (!stamp.contextTime || !stamp.performanceTime) return byClock;
+    const byStamp = stamp.performanceTime + (when - stamp.contextTime) * 1000;
+    return Math.abs(byStamp - byClock) < 50 ? byStamp : byClock;
   }
 
   private topUp(page: Page): void {

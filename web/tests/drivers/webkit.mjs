@@ -79,10 +79,15 @@ class WebKitBrowser {
       const rect = await window.getRect();
       this.chrome = { width: rect.width - inner[0], height: rect.height - inner[1] };
     }
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < 5; ++i) {
       await window.setRect({ x: 0, y: 0, width: width + this.chrome.width, height: height + this.chrome.height });
-      const inner = await this.driver.executeScript('return [innerWidth, innerHeight]');
-      if (inner[0] === width && inner[1] === height) return;
+      // The window manager and the page take their time on a busy machine.
+      let inner = null;
+      for (let wait = 0; wait < 20; ++wait) {
+        inner = await this.driver.executeScript('return [innerWidth, innerHeight]');
+        if (inner[0] === width && inner[1] === height) return;
+        await sleep(50);
+      }
       this.chrome = { width: this.chrome.width + width - inner[0], height: this.chrome.height + height - inner[1] };
     }
     throw new Error(`MiniBrowser's page cannot be made ${width} x ${height}`);
