@@ -23,6 +23,7 @@ if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`KORVAN
 export const Gaps = {
   console: engine === 'webkit' ? 'the console of WebKit before the page is ready (classic WebDriver runs scripts only after the load, and MiniBrowser writes no console under automation): errors are watched from then on, and refused requests from the start through the reports WebKit keeps' : null,
   network: engine === 'webkit' ? 'the requests WebKit makes (classic WebDriver sees no network): the page\'s own record of what it loaded stands in' : null,
+  lateOutputTiming: engine === 'webkit' ? 'when each buffer of a late-starting output is heard in WebKitGTK: in the output\'s first second its audio clock stands still, then leaps by up to half a second, and its output stamps run ahead of the page\'s clock, so neither the page nor the test can read it' : null,
   menuKey: engine === 'firefox' && !process.env.DISPLAY ? 'the Menu key in Firefox without a display (WebDriver has no Menu key; it goes through the X server)' : null,
 };
 
