@@ -182,11 +182,15 @@ export class Tab {
         && statSync(path.join(folder, name)).isFile());
       if (found.length > 0) {
         const file = path.join(folder, found[0]);
-        // Written whole when its size holds still.
+        // Written whole when it has a size that holds still a while (a
+        // browser may make the file before it writes, and pause on a busy
+        // machine).
         let size = -1;
-        while (statSync(file).size !== size) {
-          size = statSync(file).size;
-          await sleep(50);
+        for (let still = 0; still < 4;) {
+          const now = statSync(file).size;
+          still = now > 0 && now === size ? still + 1 : 0;
+          size = now;
+          await sleep(100);
         }
         const bytes = readFileSync(file);
         rmSync(file);
