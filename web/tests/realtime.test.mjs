@@ -76,9 +76,8 @@ const timeOfLoudness = (loudness) => Math.acos(Math.min(1, loudness / 0.8)) / (0
 test('sound from an output that starts late begins with the picture\'s time, and keeps it', async (t) => {
   const page = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
   await page.click('#Command1');
-  // A second of sound queued after the output started (an engine's audio
-  // clock may crawl at first).
-  await page.waitFor(() => window.heard.started !== null && window.heard.queued.length > 0 && window.heard.queued.at(-1).when - window.heard.queued[0].when >= 1, null, 8000);
+  // A second and a little more after the output started.
+  await page.waitFor(() => window.heard.started !== null && performance.now() > window.heard.started + 1100, null, 8000);
   const { started, queued, run } = await page.evaluate(() => ({ ...window.heard, run: performance.getEntriesByName('korvandel-run').at(-1).startTime }));
   assert.ok(started !== null && queued.length > 0, `the output started at ${started} and ${queued.length} buffers were queued`);
   assert.ok(queued.every((q) => q.at >= started && q.state === 'running'), 'nothing queued before the output ran');
@@ -88,9 +87,9 @@ test('sound from an output that starts late begins with the picture\'s time, and
     await page.close();
     return;
   }
-  // Each buffer of the first second of sound heard against the picture's
-  // time then: a real-time run is at the wall time since RUN.
-  const first = queued.filter((q) => q.when < queued[0].when + 1);
+  // Each buffer of the first second heard against the picture's time then:
+  // a real-time run is at the wall time since RUN.
+  const first = queued.filter((q) => q.at < started + 1000);
   assert.ok(first.length >= 15, `${first.length} buffers in the first second`);
   for (const [i, q] of first.entries()) {
     const heardAt = q.at + (q.when - q.currentTime + q.latency) * 1000 + 10;
