@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/measure.h"
 #include "sim/runs.h"
 #include "sim/waves.h"
 
@@ -48,6 +49,12 @@ public:
     void chooseSound(bool on) { runs_.chooseSound(on); }
     void setEnvelope(bool on) { envelope_ = on; }
     bool envelope() const { return envelope_; }
+
+    // Measure's cursors, over the waves of the last RUN or RESET.
+    Measure& measure() { return measure_; }
+    const Measure& measure() const { return measure_; }
+    MeasureDoes measureKey(MeasureKey key) { return measure_.key(key, waves(), running()); }
+    std::vector<LessonText> measureLine() const { return measure_.line(waves()); }
 
     // What a frame did and wants.
     struct Frame {
@@ -105,6 +112,7 @@ private:
     LessonPicture& picture_;
     Runs runs_;
     bool envelope_ = false;
+    Measure measure_;
     std::string period_;
     std::vector<SoundCue> cues_;
 };

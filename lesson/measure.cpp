@@ -231,6 +231,11 @@ GraphTone Measure::tick(const WaveParameters& p, int rate) const
     return GraphTone::tick(p, activeTime(), rate);
 }
 
+LessonText Measure::cannotPlay(std::string why)
+{
+    return said(QT_TRANSLATE_NOOP("Measure", "The graph cannot be heard: %1."), {std::move(why)});
+}
+
 MeasureAtRead readMeasureAt(std::string_view name, std::string_view text)
 {
     const std::size_t comma = text.find(',');

@@ -7,6 +7,7 @@
 #include "sim/waves.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,9 @@ public:
     GraphTone hearing(const WaveParameters& p, int rate) const;
     // The tick of a move: the tone at the active cursor's y.
     GraphTone tick(const WaveParameters& p, int rate) const;
+    // What a face says when H finds no output to play on; why is the
+    // face's reason, in the language spoken.
+    static LessonText cannotPlay(std::string why);
 
 private:
     void moveTo(double t);

@@ -177,6 +177,12 @@ std::vector<MenuItem> lessonMenu(const MenuState& state)
     envelope.tooltip = said(QT_TRANSLATE_NOOP(
         "Menu", "The length of the sum's phasor, ±, behind the sum against time, from the next RUN or RESET"));
     menu.push_back(std::move(envelope));
+    MenuItem measure = check(Does::ToggleMeasure, said(QT_TRANSLATE_NOOP("Menu", "Measure")), state.measure);
+    measure.desktopKey = "Alt+M";
+    measure.pageKey = "Alt+M";
+    measure.tooltip = said(QT_TRANSLATE_NOOP("Menu", "Two cursors, A and B, across the graphs against time: read the beat period "
+                                                     "off the graph, with the mouse or the keys of the sum's panel"));
+    menu.push_back(std::move(measure));
     menu.push_back(submenu(said(QT_TRANSLATE_NOOP("Menu", "Examples")), exampleItems()));
     menu.push_back(submenu(said(QT_TRANSLATE_NOOP("Menu", "Language")), languageItems(state)));
     MenuItem fill = check(Does::ToggleFillScreen, said(QT_TRANSLATE_NOOP("Menu", "Fill the screen")), state.fillScreen);

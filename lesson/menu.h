@@ -18,6 +18,8 @@ struct MenuState {
     // it has one.
     std::string noOutput;
     bool envelope = false;
+    // The cursors A and B across the time panels.
+    bool measure = false;
     // A run was made, so there are steps to save.
     bool hasRecord = false;
     // The language chosen, "" for the system's.
@@ -46,6 +48,7 @@ struct MenuItem {
         SavePicture,
         SaveData,
         Quit,
+        ToggleMeasure,
     };
 
     Kind kind = Kind::Separator;

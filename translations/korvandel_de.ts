@@ -175,6 +175,10 @@
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
         <translation>%1 erwartet Zeitpunkte von 0 bis 5 s, die Breite des Diagramms, nicht %2 s.</translation>
     </message>
+    <message>
+        <source>The graph cannot be heard: %1.</source>
+        <translation>Der Graph ist nicht zu hören: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -301,6 +305,14 @@
     <message>
         <source>As the browser</source>
         <translation>Sprache des Browsers</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Two cursors, A and B, across the graphs against time: read the beat period off the graph, with the mouse or the keys of the sum's panel</source>
+        <translation>Zwei Messlinien, A und B, über den Diagrammen über der Zeit: die Periodendauer der Schwebung am Graphen ablesen, mit der Maus oder den Tasten im Diagramm der Summe</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
         <translation>%1 admite instantes de 0 a 5 s, el ancho del panel, no %2 s.</translation>
     </message>
+    <message>
+        <source>The graph cannot be heard: %1.</source>
+        <translation>La gráfica no se puede oír: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -301,6 +305,14 @@
     <message>
         <source>As the browser</source>
         <translation>Idioma del navegador</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Two cursors, A and B, across the graphs against time: read the beat period off the graph, with the mouse or the keys of the sum's panel</source>
+        <translation>Dos cursores, A y B, sobre las gráficas en función del tiempo: medir el período de las pulsaciones en la gráfica, con el ratón o con las teclas del panel de la suma</translation>
     </message>
 </context>
 <context>

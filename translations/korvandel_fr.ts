@@ -175,6 +175,10 @@
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
         <translation>%1 accepte des instants de 0 à 5 s, la largeur du graphique, pas %2 s.</translation>
     </message>
+    <message>
+        <source>The graph cannot be heard: %1.</source>
+        <translation>Le graphique ne peut pas être entendu : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -301,6 +305,14 @@
     <message>
         <source>As the browser</source>
         <translation>Langue du navigateur</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Two cursors, A and B, across the graphs against time: read the beat period off the graph, with the mouse or the keys of the sum's panel</source>
+        <translation>Deux curseurs, A et B, sur les graphiques en fonction du temps : mesurer la période des battements sur la courbe, à la souris ou avec les touches du graphique de la somme</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
         <translation>%1 aceita instantes de 0 a 5 s, a largura do painel, não %2 s.</translation>
     </message>
+    <message>
+        <source>The graph cannot be heard: %1.</source>
+        <translation>O gráfico não pode ser ouvido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -301,6 +305,14 @@
     <message>
         <source>As the browser</source>
         <translation>Idioma do navegador</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Two cursors, A and B, across the graphs against time: read the beat period off the graph, with the mouse or the keys of the sum's panel</source>
+        <translation>Dois cursores, A e B, sobre os gráficos em função do tempo: medir o período do batimento no gráfico, com o mouse ou com as teclas do painel da soma</translation>
     </message>
 </context>
 <context>

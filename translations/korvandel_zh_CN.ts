@@ -175,6 +175,10 @@
         <source>%1 takes times from 0 to 5 s, the panel's width, not %2 s.</source>
         <translation>%1 接受 0 到 5 s 之间的时刻（即图表的宽度），而不是 %2 s。</translation>
     </message>
+    <message>
+        <source>The graph cannot be heard: %1.</source>
+        <translation>无法听到图线：%1。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -301,6 +305,14 @@
     <message>
         <source>As the browser</source>
         <translation>浏览器语言</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Two cursors, A and B, across the graphs against time: read the beat period off the graph, with the mouse or the keys of the sum's panel</source>
+        <translation>两条游标 A 和 B 横跨各随时间变化的图：用鼠标或合振动图中的按键，在图上量出拍的周期</translation>
     </message>
 </context>
 <context>
