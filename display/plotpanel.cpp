@@ -81,6 +81,32 @@ QRectF PlotPanel::markerRect() const
             QSizeF(MarkerTwips.width / TwipsPerPixel, MarkerTwips.height / TwipsPerPixel)};
 }
 
+QRectF PlotPanel::cursorRect(double x) const
+{
+    refreshGeometry();
+    const Raster& raster = scene_.raster(panel_);
+    const double column = raster.mapping().toDevice(x, 0).x;
+    // Clipped before it becomes a pixel: 1e30 or a NaN is simply off the panel.
+    if (!(column > -0.5 && column < raster.columns() - 0.5))
+        return {};
+    // The column a trace at x is drawn from, and the trace's width, kept
+    // whole inside the interior at its right edge.
+    const int first = std::max(0, std::min(nearestPixel(column), raster.columns() - raster.pen()));
+    return {QPointF(interior_.topLeft()) + QPointF(first, 0) / dpr_, QSizeF(raster.pen() / dpr_, interior_.height())};
+}
+
+void PlotPanel::setCursors(const QList<double>& xs, const QColor& ink)
+{
+    if (xs == cursors_ && ink == cursorInk_)
+        return;
+    for (const double x : cursors_)
+        repaintArea(cursorRect(x));
+    cursors_ = xs;
+    cursorInk_ = ink;
+    for (const double x : cursors_)
+        repaintArea(cursorRect(x));
+}
+
 void PlotPanel::showChanges()
 {
     refreshGeometry();
@@ -125,6 +151,12 @@ void PlotPanel::paintEvent(QPaintEvent* event)
     image.setDevicePixelRatio(dpr_);
     const QRectF source(QPointF(target.topLeft() - interior_.topLeft()) * dpr_, QSizeF(target.size()) * dpr_);
     painter.drawImage(QRectF(target), image, source);
+
+    for (const double x : cursors_) {
+        const QRectF line = cursorRect(x);
+        if (!line.isEmpty())
+            painter.fillRect(line, cursorInk_);
+    }
 
     const QRectF disc = markerRect();
     if (std::isfinite(disc.left()) && std::isfinite(disc.top()) && disc.intersects(QRectF(target))) {

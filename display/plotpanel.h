@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -37,6 +39,14 @@ public:
     // Where the marker's disc is painted, in the widget's coordinates.
     QRectF markerRect() const;
 
+    // Vertical lines across the interior at the user abscissas xs, in ink,
+    // as wide as a trace: painted over the drawing, never into the raster,
+    // so what the scene holds and saves stays as it was. None at first.
+    void setCursors(const QList<double>& xs, const QColor& ink);
+    // Where the line at abscissa x is painted, in the widget's coordinates;
+    // empty when x is off the panel.
+    QRectF cursorRect(double x) const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +67,8 @@ private:
     mutable double dpr_ = 0;
     // Where the disc was last asked to be repainted.
     QRectF shownDisc_;
+    QList<double> cursors_;
+    QColor cursorInk_;
 };
 
 // A one-line label with an opaque background inside a panel. It hides the
