@@ -61,6 +61,11 @@ public:
         const std::lock_guard lock(mutex_);
         waves_ = waves;
     }
+    void beginTone(ToneSource tone)
+    {
+        const std::lock_guard lock(mutex_);
+        tone_ = std::move(tone);
+    }
     void end()
     {
         const std::lock_guard lock(mutex_);
@@ -73,7 +78,7 @@ public:
     bool silent() const
     {
         const std::lock_guard lock(mutex_);
-        return !current_ && (!leaving_ || leaving_->silent());
+        return !current_ && (!leaving_ || leaving_->silent()) && !tone_;
     }
 
     // The next out.size() samples, heard after queued others.
@@ -97,6 +102,13 @@ public:
             for (std::size_t i = 0; i < out.size(); ++i)
                 out[i] = static_cast<std::int16_t>(std::clamp(out[i] + scratch_[i], -32767, 32767));
         }
+        if (tone_) {
+            toneSamples_.assign(out.size(), 0.0f);
+            if ((*tone_)(toneSamples_) < out.size())
+                tone_.reset();
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = static_cast<std::int16_t>(std::clamp(out[i] + std::lround(toneSamples_[i] * 32767.0f), -32767L, 32767L));
+        }
     }
 
 private:
@@ -111,6 +123,8 @@ private:
     };
     std::optional<Step> step_;
     std::vector<std::int16_t> scratch_;
+    std::optional<ToneSource> tone_;
+    std::vector<float> toneSamples_;
 };
 
 // The output and its feeding, on the feeding thread: every call comes
@@ -211,6 +225,14 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
     startCheck_.setSingleShot(true);
     startCheck_.setInterval(StartWaitMs);
     connect(&startCheck_, &QTimer::timeout, this, &BeatPlayer::checkStarted);
+    idleCheck_.setInterval(250);
+    connect(&idleCheck_, &QTimer::timeout, this, [this] {
+        if (open_ && !mixer_->silent())
+            return;
+        idleCheck_.stop();
+        if (open_)
+            closeOutput();
+    });
 }
 
 BeatPlayer::~BeatPlayer()
@@ -230,11 +252,25 @@ void BeatPlayer::play(double pace, double omega1, double omega2, double t)
     mixer_->begin(BeatSound(pace, omega1, omega2));
     mixer_->keepInStep(t, pace, std::chrono::steady_clock::now());
     pace_ = pace;
-    if (!open_) {
-        open_ = true;
-        QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->open(); }, Qt::QueuedConnection);
-        startCheck_.start();
-    }
+    open();
+}
+
+void BeatPlayer::open()
+{
+    if (open_)
+        return;
+    open_ = true;
+    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->open(); }, Qt::QueuedConnection);
+    startCheck_.start();
+}
+
+void BeatPlayer::playTone(ToneSource tone)
+{
+    if (!available())
+        return;
+    mixer_->beginTone(std::move(tone));
+    open();
+    idleCheck_.start();
 }
 
 void BeatPlayer::checkStarted()
@@ -252,6 +288,7 @@ void BeatPlayer::checkStarted()
 void BeatPlayer::closeOutput()
 {
     startCheck_.stop();
+    idleCheck_.stop();
     open_ = false;
     QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->close(); }, Qt::QueuedConnection);
 }

@@ -33,11 +33,13 @@ public:
     void wavesChanged() override;
     double pace() const override { return pace_; }
     void stop() override;
+    void playTone(ToneSource tone) override;
 
 private:
     class Mixer;
     class Feeder;
 
+    void open();
     void checkStarted();
     void closeOutput();
     void outputWentAway();
@@ -49,6 +51,8 @@ private:
     Feeder* feeder_ = nullptr;
     bool open_ = false;
     QTimer startCheck_;
+    // Closes the output once a tone heard alone has ended.
+    QTimer idleCheck_;
     QString reason_;
     // Why the run being heard is not: its output never started. The next
     // run tries again.

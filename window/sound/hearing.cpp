@@ -1,5 +1,6 @@
 #include "window/sound/hearing.h"
 
+#include "lesson/graphtone.h"
 #include "sim/runs.h"
 #include "window/run/runclock.h"
 #include "window/run/runstate.h"
@@ -61,4 +62,14 @@ void Hearing::silence()
 {
     if (player_)
         player_->stop();
+}
+
+QString Hearing::playTone(const GraphTone& tone)
+{
+    SoundOutput* output = player();
+    if (!output->available())
+        return output->unavailableReason();
+    // The tone is played on the output's own thread, on a copy of its own.
+    output->playTone([tone = GraphTone(tone)](std::span<float> out) mutable { return tone.generate(out); });
+    return {};
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class GraphTone;
 class RunState;
 class SoundOutput;
 struct SoundCue;
@@ -31,6 +32,10 @@ public:
     void play(const SoundCue& cue);
     // Everything heard fades out: the program ends.
     void silence();
+    // Plays tone at once, made at the output's rate (SoundOutput::Rate),
+    // whether runs are heard or not; gives why it cannot be heard, or
+    // nothing when it is.
+    QString playTone(const GraphTone& tone);
 
 signals:
     // The sound output went away during the program.

@@ -19,6 +19,7 @@ public:
     void wavesChanged() override {}
     double pace() const override { return 0; }
     void stop() override {}
+    void playTone(ToneSource) override {}
 
 private:
     QString reason_;

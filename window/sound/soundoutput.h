@@ -1,11 +1,19 @@
 #pragma once
 
+#include "sim/sound.h"
 #include "sim/waves.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
+
+// A sound of its own, heard over whatever else plays: it fills the next
+// samples, in -1 ... 1, and gives how many were its; fewer than asked, and
+// it has ended.
+using ToneSource = std::function<std::size_t(std::span<float> out)>;
 
 // The sound output as the program uses it. Its one implementation plays
 // through Qt Multimedia and lives in a library of its own, loaded when
@@ -13,6 +21,9 @@
 // libraries (some twenty of them, a tenth of the start-up's time).
 class SoundOutput {
 public:
+    // The samples a second the output plays.
+    static constexpr int Rate = BeatSound::SampleRate;
+
     virtual ~SoundOutput() = default;
 
     virtual bool available() const = 0;
@@ -29,6 +40,9 @@ public:
     virtual double pace() const = 0;
     // Fades out and ends.
     virtual void stop() = 0;
+    // Plays tone at once, whether a run is heard or not, in place of the
+    // tone played before; the output closes again once all is silent.
+    virtual void playTone(ToneSource tone) = 0;
 
     // Called when the output goes away during the program, or does not
     // start for a run, with how.
