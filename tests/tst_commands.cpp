@@ -227,9 +227,9 @@ void TestCommands::rightClickOutsideTheFieldsOpensTheMenu()
         keys << action->shortcut().toString();
     }
     QCOMPARE(texts, QStringList({"Run", "Stop", "Reset", "Pause", "Step forward", "As fast as possible", "Real time",
-                                 "Slow motion \u00d74", "Slow motion \u00d710", "Sound (paced runs only)", "Envelope", "Examples", "Language",
+                                 "Slow motion \u00d74", "Slow motion \u00d710", "Sound (paced runs only)", "Envelope", "Measure", "Examples", "Language",
                                  "Fill the screen", "Save picture\u2026", "Save data\u2026", "Quit"}));
-    QCOMPARE(keys, QStringList({"F5", "Esc", "Ctrl+R", "Alt+K", "Alt+L", "", "", "", "", "Ctrl+M", "", "", "", "", "Ctrl+S",
+    QCOMPARE(keys, QStringList({"F5", "Esc", "Ctrl+R", "Alt+K", "Alt+L", "", "", "", "", "Ctrl+M", "", "Alt+M", "", "", "", "Ctrl+S",
                                 "Ctrl+Shift+S", "Ctrl+Q"}));
     QVERIFY(menuItem("As fast as possible")->isChecked());
 }

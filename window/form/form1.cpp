@@ -8,6 +8,7 @@
 #include "sim/mapping.h"
 #include "sim/runs.h"
 #include "window/form/fieldreading.h"
+#include "window/form/measuring.h"
 #include "window/form/readouts.h"
 #include "window/form/windowtexts.h"
 #include "window/menu/choices.h"
@@ -77,6 +78,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>(
     new RunPause(*commands_, *state_, this);
     hearing_ = new Hearing(*state_, this);
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
+    // After the readouts, so that its look at the time panels comes first.
+    measuring_ = new Measuring(*state_, *hearing_, *commands_, {Picture3, Picture4, Picture6}, this);
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
     worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
     zoom_ = new Zoom(*this, *screenFit_, *commands_, this);
@@ -211,6 +214,7 @@ void Form1::connectCommands()
     connect(commands_, &Commands::quitAsked, this, &Form1::Command3_Click);
     connect(commands_, &Commands::resetAsked, this, &Form1::Command4_Click);
     connect(commands_, &Commands::exampleChosen, this, &Form1::showExample);
+    connect(measuring_, &Measuring::stopAsked, this, &Form1::Command2_Click);
 }
 
 void Form1::setWaveTexts(int wave, const std::array<QString, 3>& texts)
@@ -366,7 +370,9 @@ void Form1::finishRun()
         return;
     playSound();
     clock_->releaseDrawing();
-    Text1->setFocus();
+    // While measuring, the keyboard stays where it is, so the keys go on working.
+    if (!measuring_->on())
+        Text1->setFocus();
     emit runEnded();
 }
 

@@ -12,6 +12,7 @@ class Choices;
 class Commands;
 class FieldReading;
 class Hearing;
+class Measuring;
 class PanelLabel;
 class PlotPanel;
 class QGroupBox;
@@ -51,6 +52,8 @@ public:
     Worksheet& worksheet() const { return *worksheet_; }
     // How large the window is drawn.
     Zoom& zoom() const { return *zoom_; }
+    // The cursors A and B over the time panels.
+    Measuring& measuring() const { return *measuring_; }
     QMenu* contextMenu() const;
 
 signals:
@@ -106,6 +109,7 @@ private:
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
+    Measuring* measuring_ = nullptr;
     WindowTexts* texts_ = nullptr;
     Worksheet* worksheet_ = nullptr;
     ScreenFit* screenFit_ = nullptr;

@@ -124,6 +124,7 @@ void Commands::act(const MenuItem& item, bool checked)
     case MenuItem::Does::ShowExample: emit exampleChosen(item.example); return;
     case MenuItem::Does::ChooseLanguage: emit languageChosen(QString::fromStdString(item.language)); return;
     case MenuItem::Does::ToggleFillScreen: emit fillScreenChosen(checked); return;
+    case MenuItem::Does::ToggleMeasure: emit measureChosen(checked); return;
     case MenuItem::Does::SavePicture: emit savePictureAsked(); return;
     case MenuItem::Does::SaveData: emit saveDataAsked(); return;
     case MenuItem::Does::Quit: emit quitAsked(); return;
@@ -295,6 +296,12 @@ void Commands::showEnvelope(bool on)
 void Commands::showFillScreen(bool on)
 {
     state_.fillScreen = on;
+    apply();
+}
+
+void Commands::showMeasure(bool on)
+{
+    state_.measure = on;
     apply();
 }
 

@@ -39,6 +39,7 @@ public:
     void showRun(bool running, bool paused);
     void showEnvelope(bool on);
     void showFillScreen(bool on);
+    void showMeasure(bool on);
     // Checks the item of the language chosen ("" for the desktop's).
     void showLanguage(const QString& choice);
 
@@ -55,6 +56,7 @@ signals:
     void stepAsked();
     void envelopeChosen(bool on);
     void fillScreenChosen(bool on);
+    void measureChosen(bool on);
     void zoomInAsked();
     void zoomOutAsked();
     void designSizeAsked();

@@ -46,6 +46,11 @@ public:
     // What the runs said is to be heard since the last call.
     std::vector<SoundCue> takeSoundCues() { return lesson_.takeSoundCues(); }
 
+    // Measure's cursors, and its keys over the waves of the last RUN or RESET.
+    Measure& measure() { return lesson_.measure(); }
+    const Measure& measure() const { return lesson_.measure(); }
+    MeasureDoes measureKey(MeasureKey key) { return lesson_.measureKey(key); }
+
     const WaveParameters& waves() const { return lesson_.waves(); }
     double pace() const { return lesson_.pace(); }
     bool sound() const { return runs().soundChosen(); }
