@@ -101,6 +101,7 @@ private slots:
     void worksheetCommandSavesPictureAndData();
     void pictureWithoutARunShowsTheEmptyGraphs();
     void envelopeForOneStart();
+    void measureForOneStart();
     void unwritableFileEndsWithAReason();
     void soundOfARunAsWav();
     void withoutTheSoundLibraryARunGoesOnSilently();
@@ -196,7 +197,7 @@ void TestCommandLine::helpKeepsItsColumns()
         const qsizetype at = line.indexOf(nonBlank, names ? line.indexOf("  ", 2) : 0);
         starts.insert(columns(line.left(at)));
     }
-    QCOMPARE(options, 12);
+    QCOMPARE(options, 14);
     QVERIFY2(starts.size() == 1, qPrintable(help.out));
 }
 
@@ -223,6 +224,14 @@ void TestCommandLine::refusedOptions_data()
     QTest::newRow("sound of a run as fast as possible") << QStringList {"--pace", "max", "--save-sound", "b.wav", "--run"} << "--save-sound";
     QTest::newRow("sound with a picture") << QStringList {"--pace", "1", "--save-sound", "b.wav", "--save-picture", "b.png", "--run"}
                                           << "--save-sound";
+    QTest::newRow("cursors of one time") << QStringList {"--measure-at", "1.25"} << "--measure-at";
+    QTest::newRow("cursors of three times") << QStringList {"--measure-at", "1,2,3"} << "--measure-at";
+    QTest::newRow("cursor of a word") << QStringList {"--measure-at", "1,late"} << "'late'";
+    QTest::newRow("cursor beyond the panel") << QStringList {"--measure-at", "1,5.01"} << "5.01";
+    QTest::newRow("cursor before the panel") << QStringList {"--measure-at", "-0.5,2"} << "-0.5";
+    QTest::newRow("cursor of an infinity") << QStringList {"--measure-at", "inf,2"} << "--measure-at";
+    QTest::newRow("cursors without a value") << QStringList {"--measure-at"} << "measure-at";
+    QTest::newRow("measure given a value") << QStringList {"--measure=1,2"} << "measure";
     QTest::newRow("picture and data in one file")
         << QStringList {"--save-picture", "out/beats", "--save-data", "out/./beats", "--run"} << "same file";
 }
@@ -285,6 +294,52 @@ void TestCommandLine::worksheetCommandSavesPictureAndData()
     QCOMPARE(lines.first(), QByteArray("t,x1,y1,x2,y2,xsum,ysum"));
     // t = 2 s is a whole period: wave 1 and wave 2 are back at their start.
     QVERIFY2(lines[2000].startsWith("2,5,"), lines[2000].constData());
+}
+
+void TestCommandLine::measureForOneStart()
+{
+    QTemporaryDir out;
+    const QStringList waves {"--wave1", "5,2.0,0", "--wave2", "5,2.4,0", "--run"};
+    const auto save = [&](const QString& name, const QStringList& measure) {
+        const QString png = out.filePath(name + ".png");
+        const QString csv = out.filePath(name + ".csv");
+        const Outcome outcome = runProgram(waves + measure + QStringList {"--save-picture", png, "--save-data", csv});
+        QFile data(csv);
+        if (outcome.code != 0 || !data.open(QIODevice::ReadOnly))
+            qWarning("%s", qPrintable(outcome.err));
+        return std::pair {QImage(png).convertToFormat(QImage::Format_RGB32), data.readAll()};
+    };
+    // The columns of the picture the cursors' ink runs down, and how far.
+    const auto cursorColumns = [](const QImage& picture) {
+        QMap<int, int> columns;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == QColor(220, 0, 0))
+                    ++columns[x];
+        return columns;
+    };
+    const auto [plain, plainData] = save("plain", {});
+    QVERIFY(cursorColumns(plain).isEmpty());
+
+    // --measure: both at 0 s, one line down the three time panels (of 150
+    // rows each) in their first column.
+    const auto [atStart, atStartData] = save("at-start", {"--measure"});
+    const QMap<int, int> start = cursorColumns(atStart);
+    QCOMPARE(start.size(), 1);
+    QVERIFY2(start.first() >= 3 * 140, qPrintable(QString::number(start.first())));
+
+    // At a beat period apart, a quarter and three quarters of the way across
+    // the panels (some 600 columns wide); the data saved are the run's alone.
+    const auto [measured, measuredData] = save("measured", {"--measure-at", "1.25,3.75"});
+    const QMap<int, int> columns = cursorColumns(measured);
+    QCOMPARE(columns.size(), 2);
+    const int half = columns.lastKey() - columns.firstKey();
+    QVERIFY2(half >= 290 && half <= 305, qPrintable(QString::number(half)));
+    QVERIFY2(std::abs(2 * (columns.firstKey() - start.firstKey()) - half) <= 2, qPrintable(QString::number(columns.firstKey())));
+    for (const int rows : columns)
+        QVERIFY2(rows >= 3 * 140, qPrintable(QString::number(rows)));
+    QVERIFY(!plainData.isEmpty());
+    QCOMPARE(measuredData, plainData);
 }
 
 void TestCommandLine::pictureWithoutARunShowsTheEmptyGraphs()

@@ -417,6 +417,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound braucht ein Tempo (--pace): eine Animation so schnell wie möglich hat keinen Ton.</translation>
     </message>
+    <message>
+        <source>Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.</source>
+        <translation>Messen einschalten: die Messlinien A und B über den Diagrammen über der Zeit, beide bei 0 s.</translation>
+    </message>
+    <message>
+        <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
+        <translation>Messen einschalten, mit den Messlinien A und B zu diesen Zeitpunkten, in Sekunden von 0 bis 5.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -417,6 +417,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound necesita una velocidad (--pace): una animación lo más rápida posible no suena.</translation>
     </message>
+    <message>
+        <source>Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.</source>
+        <translation>Activar Medir: los cursores A y B sobre las gráficas en función del tiempo, ambos en 0 s.</translation>
+    </message>
+    <message>
+        <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
+        <translation>Activar Medir con los cursores A y B en estos instantes, en segundos de 0 a 5.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -417,6 +417,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound a besoin d'une vitesse (--pace) : une animation aussi rapide que possible ne fait pas de son.</translation>
     </message>
+    <message>
+        <source>Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.</source>
+        <translation>Activer Mesurer : les curseurs A et B sur les graphiques en fonction du temps, tous deux à 0 s.</translation>
+    </message>
+    <message>
+        <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
+        <translation>Activer Mesurer avec les curseurs A et B à ces instants, en secondes de 0 à 5.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

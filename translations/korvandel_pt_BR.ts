@@ -417,6 +417,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound precisa de uma velocidade (--pace): uma animação o mais rápida possível não tem som.</translation>
     </message>
+    <message>
+        <source>Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.</source>
+        <translation>Ativar Medir: os cursores A e B sobre os gráficos em função do tempo, ambos em 0 s.</translation>
+    </message>
+    <message>
+        <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
+        <translation>Ativar Medir com os cursores A e B nestes instantes, em segundos de 0 a 5.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -417,6 +417,14 @@
         <source>--save-sound needs a pace (--pace): a run as fast as possible makes no sound.</source>
         <translation>--save-sound 需要速度（--pace）：尽可能快的运行没有声音。</translation>
     </message>
+    <message>
+        <source>Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.</source>
+        <translation>打开测量：游标 A 和 B 横跨各随时间变化的图，都位于 0 s。</translation>
+    </message>
+    <message>
+        <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
+        <translation>打开测量，并将游标 A 和 B 置于这些时刻，以秒为单位，从 0 到 5。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

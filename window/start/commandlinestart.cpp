@@ -1,6 +1,7 @@
 #include "window/start/commandlinestart.h"
 
 #include "window/form/form1.h"
+#include "window/form/measuring.h"
 #include "window/menu/choices.h"
 #include "window/screen/zoom.h"
 #include "window/start/programname.h"
@@ -18,6 +19,10 @@ CommandLineStart::CommandLineStart(const StartOptions& options, double pace, For
         form_.setWaveTexts(1, *options_.wave1);
     if (options_.wave2)
         form_.setWaveTexts(2, *options_.wave2);
+    if (options_.measureAt)
+        form_.measuring().turnOnAt(options_.measureAt->a, options_.measureAt->b);
+    else if (options_.measure)
+        form_.measuring().turnOn();
     // Fires once the event loop runs, that is once the window is shown.
     if (options_.run)
         QTimer::singleShot(0, &form_, &Form1::pressRun);

@@ -3,6 +3,7 @@
 #include "sim/pace.h"
 #include "sim/waves.h"
 #include "sim/zoomfactor.h"
+#include "window/form/lessontext.h"
 #include "window/start/helptext.h"
 #include "window/start/programname.h"
 
@@ -61,10 +62,13 @@ struct Options {
                                            "without waiting for it; then quit."),
                                   Text::tr("FILE")};
     QCommandLineOption envelope {"envelope", Text::tr("Draw the envelope of the sum (the length of its phasor) behind its trace.")};
+    QCommandLineOption measure {"measure", Text::tr("Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.")};
+    QCommandLineOption measureAt {"measure-at", Text::tr("Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5."),
+                                  "A,B"};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, pace, zoom, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope};
+        return {help, version, pace, zoom, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope, measure, measureAt};
     }
 };
 
@@ -137,6 +141,18 @@ void readSwitches(const QCommandLineParser& parser, const Options& known, StartO
     options.run = parser.isSet(known.run);
     options.sound = parser.isSet(known.sound);
     options.envelope = parser.isSet(known.envelope);
+    options.measure = parser.isSet(known.measure);
+}
+
+std::optional<EarlyExit> readCursors(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    if (!parser.isSet(known.measureAt))
+        return std::nullopt;
+    const MeasureAtRead read = ::readMeasureAt("--measure-at", parser.value(known.measureAt).toStdString());
+    if (!read.at)
+        return refuse(say(read.reason));
+    options.measureAt = read.at;
+    return std::nullopt;
 }
 
 // The files to save, each named, and only in a start that has something
@@ -185,6 +201,8 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     if (const auto refusal = readZoom(parser, known, options))
         return *refusal;
     if (const auto refusal = readWaves(parser, known, options))
+        return *refusal;
+    if (const auto refusal = readCursors(parser, known, options))
         return *refusal;
     if (const auto refusal = readFiles(parser, known, options))
         return *refusal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/measure.h"
 #include "sim/zoomfactor.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct StartOptions {
     QString language;
     // Write the sound of the run of --run to this WAV file, then end.
     QString saveSound;
+    // Measure on from the start (--measure), or with its cursors at these
+    // times (--measure-at).
+    bool measure = false;
+    std::optional<MeasureAt> measureAt;
 };
 
 // A start that ends before any window: help, version or a refused option.
