@@ -1,7 +1,9 @@
 // The page's view of the core: plain functions and value structs, texts and
 // numbers in, points, texts and samples out. The canvases read the panels'
 // rasters through memory views, without a copy.
+#include "lesson/graphtone.h"
 #include "lesson/lesson.h"
+#include "lesson/measure.h"
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
@@ -101,6 +103,45 @@ struct Cue {
     double atMs = 0;
 };
 
+// Where Measure's cursors stand in a time panel: the columns of the
+// raster's pixels at their times (-1 off the raster), and which is active.
+struct Cursors {
+    int a = -1;
+    int b = -1;
+    bool activeB = false;
+};
+
+// A ?measure=A,B read: the times, or why not.
+struct MeasureRead {
+    bool ok = false;
+    double a = 0;
+    double b = 0;
+    Said reason;
+};
+
+MeasureRead readMeasure(const std::string& text)
+{
+    const MeasureAtRead read = readMeasureAt("measure", text);
+    if (!read.at)
+        return {false, 0, 0, saidOf(read.reason)};
+    return {true, read.at->a, read.at->b, {}};
+}
+
+// A tone of Measure as a Float32Array of its whole length, which the page
+// hands to its output at once.
+val samplesOf(GraphTone tone)
+{
+    std::vector<float> samples(std::size_t(std::max<std::int64_t>(tone.length(), 0)));
+    tone.generate(samples);
+    return val::global("Float32Array").new_(val(typed_memory_view(samples.size(), samples.data())));
+}
+
+// Output rates a browser may have; anything else makes no tone.
+bool playableRate(int rate)
+{
+    return rate >= 3000 && rate <= 768000;
+}
+
 class Page {
 public:
     Page() { lesson_.prepareGraphs(); }
@@ -162,7 +203,54 @@ public:
 
     Said periodDescribed() const { return saidOf(periodDescription(lesson_.period())); }
 
+    // Measure: the lesson's cursors over the waves of the last RUN or RESET.
+    bool measureOn() const { return lesson_.measure().on(); }
+    void turnMeasureOn() { lesson_.measure().turnOn(); }
+    void turnMeasureOnAt(double a, double b) { lesson_.measure().turnOnAt(a, b); }
+    void turnMeasureOff() { lesson_.measure().turnOff(); }
+    // A key as MeasureKey's number; gives MeasureDoes's.
+    int measureKey(int key)
+    {
+        if (key < 0 || key > static_cast<int>(MeasureKey::Escape))
+            return static_cast<int>(MeasureDoes::Nothing);
+        return static_cast<int>(lesson_.measureKey(static_cast<MeasureKey>(key)));
+    }
+    // A press, and a drag or release, at a device position of a time panel.
+    void measurePress(int panel, double deviceX, double deviceY) { lesson_.measure().press(timeAt(panel, deviceX, deviceY)); }
+    void measureDrag(int panel, double deviceX, double deviceY) { lesson_.measure().drag(timeAt(panel, deviceX, deviceY)); }
+    Cursors cursors(int panel) const
+    {
+        const Mapping& m = scene_.raster(clamped(panel)).mapping();
+        const Measure& measure = lesson_.measure();
+        const auto column = [&](double t) {
+            const auto pixel = m.pixelOf(Measure::xAt(t), 0);
+            return pixel ? pixel->x : -1;
+        };
+        return {column(measure.a()), column(measure.b()), measure.active() == Measure::Cursor::B};
+    }
+    std::vector<Said> measureLine() const
+    {
+        std::vector<Said> parts;
+        for (const LessonText& part : lesson_.measureLine())
+            parts.push_back(saidOf(part));
+        return parts;
+    }
+    // What H plays, and the tick of a move, at the output's rate.
+    val measureHearing(int rate) const
+    {
+        return playableRate(rate) ? samplesOf(lesson_.measure().hearing(lesson_.waves(), rate)) : val::global("Float32Array").new_(0);
+    }
+    val measureTick(int rate) const
+    {
+        return playableRate(rate) ? samplesOf(lesson_.measure().tick(lesson_.waves(), rate)) : val::global("Float32Array").new_(0);
+    }
+
 private:
+    double timeAt(int panel, double deviceX, double deviceY) const
+    {
+        return Measure::timeAtX(scene_.userPoint(clamped(panel), deviceX, deviceY).x);
+    }
+
     static int clamped(int panel) { return std::clamp(panel, 0, Scene::Panels - 1); }
     Scene scene_;
     Lesson lesson_ {scene_};
@@ -290,11 +378,19 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("soundChosen", &MenuState::soundChosen)
         .field("noOutput", &MenuState::noOutput)
         .field("envelope", &MenuState::envelope)
+        .field("measure", &MenuState::measure)
         .field("hasRecord", &MenuState::hasRecord)
         .field("language", &MenuState::language)
         .field("fillScreen", &MenuState::fillScreen);
     value_object<Said>("Said").field("context", &Said::context).field("source", &Said::source).field("arguments", &Said::arguments);
     register_vector<Said>("SaidList");
+    value_object<Ink>("Ink").field("red", &Ink::red).field("green", &Ink::green).field("blue", &Ink::blue);
+    value_object<Cursors>("Cursors").field("a", &Cursors::a).field("b", &Cursors::b).field("activeB", &Cursors::activeB);
+    value_object<MeasureRead>("MeasureRead")
+        .field("ok", &MeasureRead::ok)
+        .field("a", &MeasureRead::a)
+        .field("b", &MeasureRead::b)
+        .field("reason", &MeasureRead::reason);
     value_object<PageMenuItem>("MenuItem")
         .field("kind", &PageMenuItem::kind)
         .field("does", &PageMenuItem::does)
@@ -326,6 +422,9 @@ EMSCRIPTEN_BINDINGS(korvandel)
     function("stepsPerRun", +[] { return StepsPerRun; });
     function("sampleRate", +[] { return BeatSound::SampleRate; });
     function("warmUp", &warmUp);
+    function("readMeasure", &readMeasure);
+    function("measureCannotPlay", +[](const std::string& why) { return saidOf(Measure::cannotPlay(why)); });
+    function("cursorInk", +[] { return CursorInk; });
 
     class_<Page>("Page")
         .constructor<>()
@@ -357,7 +456,18 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("secondLabel", &Page::secondLabel)
         .function("readingAt", &Page::readingAt)
         .function("periodDescribed", &Page::periodDescribed)
-        .function("waves", &Page::waves);
+        .function("waves", &Page::waves)
+        .function("measureOn", &Page::measureOn)
+        .function("turnMeasureOn", &Page::turnMeasureOn)
+        .function("turnMeasureOnAt", &Page::turnMeasureOnAt)
+        .function("turnMeasureOff", &Page::turnMeasureOff)
+        .function("measureKey", &Page::measureKey)
+        .function("measurePress", &Page::measurePress)
+        .function("measureDrag", &Page::measureDrag)
+        .function("cursors", &Page::cursors)
+        .function("measureLine", &Page::measureLine)
+        .function("measureHearing", &Page::measureHearing)
+        .function("measureTick", &Page::measureTick);
 
     class_<Sound>("Sound")
         .constructor<double, double, double>()

@@ -16,7 +16,7 @@ declare module 'korvandel-core' {
   export interface DevicePoint { x: number; y: number }
   export interface MenuState {
     running: boolean; paused: boolean; pace: number; startPace: number; soundChosen: boolean; noOutput: string;
-    envelope: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
+    envelope: boolean; measure: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
   }
   // The lesson's menu, flattened: a submenu's items follow it one level deeper.
   // kind: 0 command, 1 check, 2 radio, 3 separator, 4 submenu; does: the lesson's MenuItem::Does, in order.
@@ -27,6 +27,11 @@ declare module 'korvandel-core' {
   // A text of the lesson: looked up by its context and English source ("" context: shown as it stands),
   // its %1, %2, ... filled with the arguments.
   export interface Said { context: string; source: string; arguments: EmVector<string> }
+  // Where Measure's cursors stand in a time panel: the raster's columns at their times (-1 off it).
+  export interface Cursors { a: number; b: number; activeB: boolean }
+  export interface Ink { red: number; green: number; blue: number }
+  // ?measure=A,B read: the times in seconds, or the reason why not.
+  export interface MeasureRead { ok: boolean; a: number; b: number; reason: Said }
   export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
 
   export interface Page {
@@ -61,6 +66,22 @@ declare module 'korvandel-core' {
     // What a screen reader is told T is.
     periodDescribed(): Said;
     waves(): WaveParameters;
+    // Measure, over the waves of the last RUN or RESET.
+    measureOn(): boolean;
+    turnMeasureOn(): void;
+    turnMeasureOnAt(a: number, b: number): void;
+    turnMeasureOff(): void;
+    // key: the lesson's MeasureKey, in order; gives its MeasureDoes.
+    measureKey(key: number): number;
+    // A press puts A (and B) at the time under a device position of a time panel; a drag or release puts B there.
+    measurePress(panel: number, deviceX: number, deviceY: number): void;
+    measureDrag(panel: number, deviceX: number, deviceY: number): void;
+    cursors(panel: number): Cursors;
+    // What Measure says, in parts joined by three blanks.
+    measureLine(): EmVector<Said>;
+    // What H plays and a move's tick, at rate samples a second.
+    measureHearing(rate: number): Float32Array<ArrayBuffer>;
+    measureTick(rate: number): Float32Array<ArrayBuffer>;
   }
   export interface Sound {
     anchor(sample: number, t: number, pace: number): void;
@@ -89,6 +110,10 @@ declare module 'korvandel-core' {
     stepsPerRun(): number;
     sampleRate(): number;
     warmUp(): void;
+    readMeasure(text: string): MeasureRead;
+    // The line said when the graph finds no output, why filled in.
+    measureCannotPlay(why: string): Said;
+    cursorInk(): Ink;
   }
   const loadCore: () => Promise<Core>;
   export default loadCore;

@@ -1,19 +1,20 @@
 // The page's window, Form1: its controls placed from the design's table, the
 // four buttons' handlers, and the frames that drive the core's runs. The
 // core decides; this only lays out, wires events and shows.
-import loadCore, { type Core, type EmVector, type MenuItem as CoreMenuItem, type Page, type Said } from 'korvandel-core';
+import loadCore, { type Core, type EmVector, type MenuItem as CoreMenuItem, type Page } from 'korvandel-core';
 import { Choices } from './choices';
 import {
   Commands, Fields, Fit, Form1Twips, Frame1Twips, Frame2Twips, HeadingFontPixels, Label5Twips, Label6Twips, Label7Twips,
   Label8Twips, SecondLabelTwips, TwipsPerPixel, fitTo, frame2Left, pixels, place, snap,
 } from './layout';
+import { MeasureDoes, MeasureKey, Measuring, measureKeyOf } from './measure';
 import { Menu, MenuItem } from './menu';
 import { keepOffline } from './offline';
 import { Panel } from './panels';
 import { readQuery } from './query';
 import { pictureOf, saveData, savePicture } from './saving';
 import { Hearing } from './sound';
-import { arg, onLanguageChange, remember, rememberedChoice, rememberedProblem, tr, useLanguage } from './texts';
+import { arg, onLanguageChange, remember, rememberedChoice, rememberedProblem, say, tr, useLanguage } from './texts';
 
 // A run as fast as possible draws for this long in each frame, then lets
 // the page answer and show what it drew.
@@ -23,15 +24,7 @@ const LongPressMillis = 500;
 
 // The lesson's menu items: kinds and deeds in the order of lesson/menu.h.
 const Kinds = ['command', 'check', 'radio', 'separator', 'submenu'] as const;
-enum Does { Nothing, Run, Stop, Reset, PauseOrContinue, StepForward, ChoosePace, ToggleSound, ToggleEnvelope, ShowExample, ChooseLanguage, ToggleFillScreen, SavePicture, SaveData, Quit }
-
-// A lesson's text in the language now spoken. Its arguments are freed.
-function say(said: Said): string {
-  const values: string[] = [];
-  for (let i = 0; i < said.arguments.size(); ++i) values.push(said.arguments.get(i));
-  said.arguments.delete();
-  return arg(said.context === '' ? said.source : tr(said.context, said.source), ...values);
-}
+enum Does { Nothing, Run, Stop, Reset, PauseOrContinue, StepForward, ChoosePace, ToggleSound, ToggleEnvelope, ShowExample, ChooseLanguage, ToggleFillScreen, SavePicture, SaveData, Quit, ToggleMeasure }
 
 // An item of the lesson's menu with its texts said.
 type LessonItem = Omit<CoreMenuItem, 'text' | 'tooltip'> & { text: string; tooltip: string };
@@ -60,6 +53,7 @@ class Form1 {
   private readonly page: Page;
   private readonly choices: Choices;
   private readonly hearing: Hearing;
+  private readonly measuring: Measuring;
   private readonly form = element('div', 'Form1', document.body);
   private readonly Frame2 = element('div', 'Frame2', this.form);
   private readonly Command1 = element('button', 'Command1', this.Frame2, 'command');
@@ -115,19 +109,28 @@ class Form1 {
       this.fields.push(field);
     }
     defaults.delete();
-    // The design's Tab order, a closed ring.
+    for (let i = 0; i < 6; ++i) this.panels.push(new Panel(i, this.Frame2));
+    // The design's Tab order, a closed ring; while Measure is on, the sum's
+    // time panel closes it.
     const ring: HTMLElement[] = [this.fields[1], this.fields[5], this.fields[4], this.fields[3], this.fields[2], this.fields[0], this.Command4, this.Command3, this.Command1, this.Command2];
-    ring.forEach((control, i) => {
-      control.tabIndex = i + 1;
+    const measured = this.panels[5].raster;
+    [...ring, measured].forEach((control, i) => {
+      if (control !== measured) control.tabIndex = i + 1;
       control.addEventListener('keydown', (event) => {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey) return;
-        if (!event.shiftKey && i === ring.length - 1) ring[0].focus();
-        else if (event.shiftKey && i === 0) ring[ring.length - 1].focus();
+        const now = this.measuring.on() ? [...ring, measured] : ring;
+        const at = now.indexOf(control);
+        if (!event.shiftKey && at === now.length - 1) now[0].focus();
+        else if (event.shiftKey && at === 0) now[now.length - 1].focus();
         else return;
         event.preventDefault();
       });
     });
-    for (let i = 0; i < 6; ++i) this.panels.push(new Panel(i, this.Frame2));
+    this.measuring = new Measuring(core, this.page, this.hearing, this.panels);
+    this.measuring.onChange(() => {
+      this.showProblems();
+      if (this.measuring.on()) this.measuring.focus();
+    });
     for (const index of [2, 3, 5]) {
       const panel = this.panels[index];
       const label = element('div', `Label${[2, 3, 4][[2, 3, 5].indexOf(index)]}`, panel.interior, 'panel-label second');
@@ -173,6 +176,7 @@ class Form1 {
     useLanguage(start.language ?? rememberedChoice());
     this.layout();
     this.Command1.focus();
+    if (start.measure) this.measuring.turnOn(start.measure === true ? null : start.measure);
     document.body.dataset.ready = 'true';
     // For the bench: when the window was first painted. Then, while the
     // page is idle, the core's run is taken once unseen, so that the
@@ -212,6 +216,7 @@ class Form1 {
     this.Label7.textContent = 'T =';
     this.Label8.setAttribute('aria-label', tr('Captions', 'common period T in seconds'));
     this.showPeriod();
+    this.measuring.update(false);
     this.showProblems();
     if (!this.refusal.hidden) this.refusal.textContent = tr('Fields', 'Number too large');
     if (this.ended) this.message.textContent = tr('Page', 'The lesson has ended. This page may be closed.');
@@ -220,7 +225,7 @@ class Form1 {
 
   private showProblems(): void {
     if (this.ended) return;
-    const lines = [...this.problems, () => this.soundProblem()].map((p) => p()).filter((line) => line !== '');
+    const lines = [...this.problems, () => this.soundProblem(), () => this.measuring.problem()].map((p) => p()).filter((line) => line !== '');
     this.message.textContent = lines.join('\n');
     this.message.hidden = lines.length === 0;
   }
@@ -277,6 +282,7 @@ class Form1 {
       label.style.height = `${pixels(box.height) * s}px`;
     }
     this.panels.forEach((panel) => panel.placeLabels());
+    this.measuring.layout(this.panels[5].pen);
     this.placeHeadings();
     this.showFrame();
   }
@@ -351,8 +357,10 @@ class Form1 {
     this.page.chooseSound(this.choices.sound && this.soundAvailable());
     performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
-    this.Command2.focus();
+    // Measure's keys go on working through a run started from its panel.
+    if (!this.measuring.hasFocus()) this.Command2.focus();
     this.showPeriod();
+    this.measuring.update(false);
     this.showFrame();
     this.askFrame();
   }
@@ -389,6 +397,7 @@ class Form1 {
     }
     this.hideRefusal();
     this.showFrame();
+    this.measuring.update(false);
     this.Command1.focus();
   }
 
@@ -434,7 +443,8 @@ class Form1 {
     if (this.ended) return;
     const result = this.page.advance(performance.now(), FrameBudgetMillis);
     this.showFrame();
-    if (result.runsEnded > 0) this.fields[0].focus();
+    // While Measure is on, its keys keep working after a run.
+    if (result.runsEnded > 0 && !this.measuring.on()) this.fields[0].focus();
     if (result.runsEnded > 0 && !this.page.running()) requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-run-shown'), 0));
     this.hearing.follow(this.page);
     this.showState();
@@ -476,6 +486,8 @@ class Form1 {
   private wireReadouts(): void {
     this.panels.forEach((panel, index) => {
       const show = (event: PointerEvent) => {
+        // While Measure is on, the sum's panel says its line instead.
+        if (this.measuring.ownsReadout(index)) return;
         const text = this.readoutText(index, event.clientX, event.clientY);
         panel.description.textContent = text;
         this.tooltip.textContent = text;
@@ -486,7 +498,7 @@ class Form1 {
       };
       const hide = () => {
         this.tooltip.hidden = true;
-        panel.description.textContent = '';
+        if (!this.measuring.ownsReadout(index)) panel.description.textContent = '';
       };
       let holding = 0;
       let held = false;
@@ -498,7 +510,8 @@ class Form1 {
         }
       });
       panel.element.addEventListener('pointerdown', (event) => {
-        if (event.pointerType === 'mouse') return;
+        // A finger on a time panel places Measure's cursors rather than reads it.
+        if (event.pointerType === 'mouse' || this.measuring.takesPointer(index)) return;
         held = false;
         holding = window.setTimeout(() => {
           held = true;
@@ -533,6 +546,15 @@ class Form1 {
       if (this.ended) return;
       const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
       // A character typed is no command: the lesson's menu is not asked for each.
+      if (this.measuring.hasFocus() && !this.menu.isOpen()) {
+        const key = measureKeyOf(event);
+        if (key !== null) {
+          event.preventDefault();
+          event.stopPropagation();
+          this.measureKey(key);
+          return;
+        }
+      }
       if (plain && event.key.length === 1) return;
       let act: (() => void) | null = null;
       // Esc in an open menu closes the menu, not the run.
@@ -609,7 +631,7 @@ class Form1 {
   private lessonMenu(): LessonItem[] {
     const list = this.core.menu({
       running: this.page.running(), paused: this.page.paused(), pace: this.choices.pace, startPace: this.startPace,
-      soundChosen: this.choices.sound, noOutput: this.hearing.noOutput(), envelope: this.choices.envelope,
+      soundChosen: this.choices.sound, noOutput: this.hearing.noOutput(), envelope: this.choices.envelope, measure: this.page.measureOn(),
       hasRecord: this.page.hasRecord(), language: rememberedChoice(), fillScreen: false,
     });
     const items: LessonItem[] = [];
@@ -660,10 +682,30 @@ class Form1 {
       case Does.SavePicture: return savePicture(this.Frame2, this.fit.ratio);
       case Does.SaveData: return this.saveDataAsked();
       case Does.Quit: return this.Command3_Click();
+      case Does.ToggleMeasure: return this.toggleMeasure();
       case Does.ToggleFillScreen:
       case Does.Nothing:
         return;
     }
+  }
+
+  private toggleMeasure(): void {
+    if (this.ended) return;
+    if (this.measuring.on()) this.leaveMeasure();
+    else this.measuring.turnOn();
+  }
+
+  // Measure off: the sum's panel leaves the Tab ring, RUN takes the focus.
+  private leaveMeasure(): void {
+    const focused = this.measuring.turnOff();
+    this.showProblems();
+    if (focused) this.Command1.focus();
+  }
+
+  private measureKey(key: MeasureKey): void {
+    const does = this.measuring.key(key);
+    if (does === MeasureDoes.StopRun) this.Command2_Click();
+    else if (does === MeasureDoes.Leave) this.leaveMeasure();
   }
 
   private chooseLanguage(choice: string): void {

@@ -18,6 +18,8 @@ export class Panel {
   private disc: { left: number; top: number; side: number } | null = null;
   private image: ImageData | null = null;
   ratio = 1;
+  // The side in device pixels of a pixel of the design, as the core's pen draws.
+  pen = 1;
 
   constructor(readonly index: number, parent: HTMLElement) {
     this.element = document.createElement('div');
@@ -63,6 +65,7 @@ export class Panel {
     const designHeight = pixels(box.height) - 2 * PanelBorder;
     // One pixel of the design is a block of device pixels, one per unit of scale.
     const pen = Math.max(1, Math.round(unit));
+    this.pen = pen;
     page.resizePanel(this.index, columns, rows, pen, designWidth, designHeight);
     this.disc = null;
     this.image = null;

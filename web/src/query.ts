@@ -1,8 +1,8 @@
 // The command line becomes the URL's query, so a teacher can link a prepared
-// lesson: ?wave1=5,2.0,0&wave2=5,2.2,0&pace=realtime&envelope&sound&lang=de&run
+// lesson: ?wave1=5,2.0,0&wave2=5,2.2,0&pace=realtime&envelope&sound&lang=de&run&measure=1.25,3.75
 // A bad value is ignored with one line saying why; the page still starts.
 import type { Core } from 'korvandel-core';
-import { arg, matchLanguage, tr } from './texts';
+import { arg, kept, matchLanguage, tr } from './texts';
 
 export interface StartChoices {
   waves: (string[] | null)[];
@@ -11,6 +11,8 @@ export interface StartChoices {
   sound: boolean | null;
   language: string | null;
   run: boolean;
+  // Measure on from the start, with its cursors at 0 s (true) or at a and b.
+  measure: { a: number; b: number } | boolean | null;
   // Each a line for the user, in the page's language when shown.
   problems: (() => string)[];
 }
@@ -22,7 +24,7 @@ function flag(value: string): boolean | null {
 }
 
 export function readQuery(core: Core, search: string): StartChoices {
-  const choices: StartChoices = { waves: [null, null], pace: null, envelope: null, sound: null, language: null, run: false, problems: [] };
+  const choices: StartChoices = { waves: [null, null], pace: null, envelope: null, sound: null, language: null, run: false, measure: null, problems: [] };
   const shown = (text: string) => (text.length > 40 ? `${text.slice(0, 40)}…` : text);
   for (const [key, value] of new URLSearchParams(search)) {
     if (key === 'wave1' || key === 'wave2') {
@@ -44,6 +46,17 @@ export function readQuery(core: Core, search: string): StartChoices {
       if (on === null) choices.problems.push(() => arg(tr('Page', "%1 takes nothing, 1 or 0, not '%2'."), key, shown(value)));
       else if (key === 'run') choices.run = on;
       else choices[key] = on;
+    } else if (key === 'measure') {
+      // Nothing, 1 or 0 as for the other choices; else the cursors' times.
+      const on = flag(value);
+      if (on !== null) {
+        choices.measure = on;
+      } else {
+        const read = core.readMeasure(value);
+        const reason = kept(read.reason);
+        if (read.ok) choices.measure = { a: read.a, b: read.b };
+        else choices.problems.push(reason);
+      }
     } else if (key === 'lang') {
       const code = matchLanguage(value);
       if (code) choices.language = code;

@@ -33,6 +33,8 @@ export class Hearing {
   private unstarted = false;
   private startCheck = 0;
   private lost: () => void = () => {};
+  // Measure's tone now playing, if any.
+  private tone: { source: AudioBufferSourceNode; gain: GainNode } | null = null;
 
   constructor(private readonly core: Core) {}
 
@@ -161,6 +163,53 @@ export class Hearing {
     setTimeout(() => gain.disconnect(), (AheadSeconds + 0.05) * 1000);
   }
 
+  // Plays one of Measure's tones, made at the output's rate, through the
+  // same output as the run's sound, whether Sound is chosen or not; it
+  // cuts short the tone before. Called from a user's gesture. Gives why it
+  // cannot be heard, or ''.
+  playTone(make: (rate: number) => Float32Array<ArrayBuffer>): string {
+    this.open();
+    const context = this.context;
+    if (!context) return this.noOutput() || tr('Sound', 'no sound output was found');
+    this.stopTone();
+    try {
+      const samples = make(context.sampleRate);
+      if (samples.length === 0) return '';
+      const buffer = context.createBuffer(1, samples.length, context.sampleRate);
+      buffer.copyToChannel(samples, 0);
+      const source = context.createBufferSource();
+      source.buffer = buffer;
+      const gain = context.createGain();
+      source.connect(gain);
+      gain.connect(context.destination);
+      const tone = { source, gain };
+      source.onended = () => {
+        gain.disconnect();
+        if (this.tone === tone) this.tone = null;
+      };
+      if (context.state === 'suspended') void context.resume();
+      source.start();
+      this.tone = tone;
+    } catch (error) {
+      return String((error as Error).message ?? error);
+    }
+    return '';
+  }
+
+  stopTone(): void {
+    const tone = this.tone;
+    this.tone = null;
+    const context = this.context;
+    if (!tone || !context) return;
+    // Faded over a few milliseconds, so that a tone cut short never clicks.
+    tone.gain.gain.setTargetAtTime(0, context.currentTime, FadeSeconds);
+    try {
+      tone.source.stop(context.currentTime + 10 * FadeSeconds);
+    } catch {
+      // It had not started, or has ended.
+    }
+  }
+
   // Whether a sound is playing now.
   playing(): boolean {
     return this.sound !== null;
@@ -169,6 +218,7 @@ export class Hearing {
   close(): void {
     clearTimeout(this.startCheck);
     this.silence();
+    this.stopTone();
     void this.context?.close();
     this.context = null;
   }

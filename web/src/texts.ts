@@ -1,5 +1,6 @@
 // The page speaks from the program's own translations, converted at build
 // time: a text is looked up by its context and English source, as tr() does.
+import type { Said } from 'korvandel-core';
 import bundled from 'korvandel-texts';
 
 export interface Language { code: string; ownName: string }
@@ -17,6 +18,21 @@ export function tr(context: string, source: string): string {
 // Fills %1, %2 ... as QString::arg does.
 export function arg(text: string, ...values: string[]): string {
   return text.replace(/%(\d)/g, (whole, n: string) => values[Number(n) - 1] ?? whole);
+}
+
+// A lesson's text in the language now spoken. Its arguments are freed.
+export function say(said: Said): string {
+  return kept(said)();
+}
+
+// A lesson's text kept, to be said in the language spoken when asked.
+// Its arguments are freed now.
+export function kept(said: Said): () => string {
+  const values: string[] = [];
+  for (let i = 0; i < said.arguments.size(); ++i) values.push(said.arguments.get(i));
+  said.arguments.delete();
+  const { context, source } = said;
+  return () => arg(context === '' ? source : tr(context, source), ...values);
 }
 
 // The code of an offered language matching a browser's language tag, if any.

@@ -1,0 +1,263 @@
+// Measure on the page: the lesson's cursors A and B drawn over the three
+// time panels, its keys on the sum's time panel, its line on screen, as the
+// panel's description and to a screen reader, and the graph heard. The
+// lesson decides where the cursors go and what is said; this only shows,
+// speaks and plays.
+import type { Core, Page } from 'korvandel-core';
+import type { Panel } from './panels';
+import type { Hearing } from './sound';
+import { say } from './texts';
+
+// The lesson's MeasureKey and MeasureDoes, in the order of lesson/measure.h.
+export enum MeasureKey { Left, Right, ShiftLeft, ShiftRight, PageDown, PageUp, Home, End, Space, H, Escape }
+export enum MeasureDoes { Nothing, Moved, Switched, Play, StopRun, Leave }
+
+// The time panels, Picture3, Picture4 and Picture6; the last is the sum's.
+const TimePanels = [2, 3, 5];
+const SumPanel = 5;
+
+// The key of the sum's time panel a key press is, or null.
+export function measureKeyOf(event: KeyboardEvent): MeasureKey | null {
+  if (event.altKey || event.ctrlKey || event.metaKey) return null;
+  if (event.key === 'ArrowLeft') return event.shiftKey ? MeasureKey.ShiftLeft : MeasureKey.Left;
+  if (event.key === 'ArrowRight') return event.shiftKey ? MeasureKey.ShiftRight : MeasureKey.Right;
+  if (event.shiftKey) return null;
+  const keys: Record<string, MeasureKey> = { PageDown: MeasureKey.PageDown, PageUp: MeasureKey.PageUp, Home: MeasureKey.Home, End: MeasureKey.End, ' ': MeasureKey.Space, Escape: MeasureKey.Escape };
+  if (event.key in keys) return keys[event.key];
+  // By its place on the keyboard, as the menu's letters are.
+  return event.code === 'KeyH' ? MeasureKey.H : null;
+}
+
+interface Overlay {
+  panel: Panel;
+  canvas: HTMLCanvasElement;
+  context: CanvasRenderingContext2D;
+  // What it shows, so that an unchanged cursor is not drawn again.
+  drawn: string;
+}
+
+export class Measuring {
+  // The line on screen, in the sum's time panel.
+  readonly line: HTMLDivElement;
+  // A polite live region: each new line is read out once.
+  private readonly live: HTMLDivElement;
+  private readonly overlays: Overlay[] = [];
+  private readonly ink: string;
+  private readonly sum: Panel;
+  private pen = 1;
+  private shown = '';
+  // Why the graph could not be heard when last asked, or ''.
+  private failure = '';
+  private dragging: number | null = null;
+  private changed: () => void = () => {};
+
+  constructor(private readonly core: Core, private readonly page: Page, private readonly hearing: Hearing, panels: Panel[]) {
+    const ink = core.cursorInk();
+    this.ink = `rgb(${ink.red}, ${ink.green}, ${ink.blue})`;
+    this.sum = panels[SumPanel];
+    for (const index of TimePanels) {
+      const panel = panels[index];
+      const canvas = document.createElement('canvas');
+      canvas.className = 'cursors';
+      canvas.hidden = true;
+      canvas.width = 0;
+      canvas.height = 0;
+      // Over the raster, under the panel's labels.
+      panel.raster.after(canvas);
+      this.overlays.push({ panel, canvas, context: canvas.getContext('2d')!, drawn: '' });
+      this.wirePointer(panel);
+    }
+    this.line = document.createElement('div');
+    this.line.id = 'measure-line';
+    this.line.className = 'panel-label measure-line';
+    this.line.hidden = true;
+    this.sum.interior.append(this.line);
+    this.live = document.createElement('div');
+    this.live.id = 'measure-said';
+    this.live.className = 'readout-description';
+    this.live.setAttribute('aria-live', 'polite');
+    document.body.append(this.live);
+  }
+
+  on(): boolean {
+    return this.page.measureOn();
+  }
+
+  // Called when the cursors or the line changed from a pointer, so that the
+  // window can keep the focus on the sum's panel.
+  onChange(handler: () => void): void {
+    this.changed = handler;
+  }
+
+  // Both cursors at 0 s, or at a and b; the sum's time panel takes the focus.
+  turnOn(at: { a: number; b: number } | null = null): void {
+    if (at) this.page.turnMeasureOnAt(at.a, at.b);
+    else this.page.turnMeasureOn();
+    const raster = this.sum.raster;
+    // Reached by Tab after the window's controls, only while Measure is on.
+    raster.tabIndex = 11;
+    raster.setAttribute('role', 'img');
+    raster.setAttribute('aria-label', this.sum.element.getAttribute('aria-label') ?? '');
+    raster.setAttribute('aria-describedby', this.sum.description.id);
+    for (const overlay of this.overlays) overlay.canvas.hidden = false;
+    this.line.hidden = false;
+    this.shown = '';
+    this.update(true);
+    raster.focus({ preventScroll: true });
+  }
+
+  // Gives whether the sum's panel had the focus, which it loses now.
+  turnOff(): boolean {
+    const focused = document.activeElement === this.sum.raster;
+    this.page.turnMeasureOff();
+    this.hearing.stopTone();
+    const raster = this.sum.raster;
+    for (const name of ['tabindex', 'role', 'aria-label', 'aria-describedby']) raster.removeAttribute(name);
+    for (const overlay of this.overlays) {
+      overlay.canvas.hidden = true;
+      overlay.drawn = '';
+    }
+    this.line.hidden = true;
+    this.line.textContent = '';
+    this.sum.description.textContent = '';
+    this.live.replaceChildren();
+    this.shown = '';
+    this.failure = '';
+    return focused;
+  }
+
+  // Whether the sum's time panel has the keyboard's focus for Measure's keys.
+  hasFocus(): boolean {
+    return this.on() && document.activeElement === this.sum.raster;
+  }
+
+  focus(): void {
+    this.sum.raster.focus({ preventScroll: true });
+  }
+
+  // Whether a panel's pointer places the cursors rather than reads it.
+  takesPointer(index: number): boolean {
+    return this.on() && TimePanels.includes(index);
+  }
+
+  // Whether the panel's readout is Measure's line now.
+  ownsReadout(index: number): boolean {
+    return this.on() && index === SumPanel;
+  }
+
+  // A key of the sum's time panel: what moves, is said and heard here; what
+  // the window does (stop the run, leave Measure: the lesson has turned it
+  // off, the window turns off what shows it) is given back.
+  key(key: MeasureKey): MeasureDoes {
+    const does = this.page.measureKey(key) as MeasureDoes;
+    switch (does) {
+      case MeasureDoes.Moved:
+        this.update(true);
+        this.play((rate) => this.page.measureTick(rate));
+        break;
+      case MeasureDoes.Switched:
+        this.update(true);
+        break;
+      case MeasureDoes.Play:
+        this.play((rate) => this.page.measureHearing(rate));
+        break;
+      case MeasureDoes.Nothing:
+      case MeasureDoes.Leave:
+      case MeasureDoes.StopRun:
+        break;
+    }
+    return does;
+  }
+
+  // The panels took a new size: the cursors are drawn again at it.
+  layout(pen: number): void {
+    this.pen = pen;
+    for (const overlay of this.overlays) {
+      const raster = overlay.panel.raster;
+      overlay.canvas.width = raster.width;
+      overlay.canvas.height = raster.height;
+      overlay.canvas.style.width = raster.style.width;
+      overlay.canvas.style.height = raster.style.height;
+      overlay.drawn = '';
+    }
+    if (this.on()) this.update(false);
+  }
+
+  // The cursors and the line as the lesson has them now; said again to a
+  // screen reader when asked (again), or when the line reads differently.
+  update(again: boolean): void {
+    if (!this.on()) return;
+    this.drawCursors();
+    const parts = this.page.measureLine();
+    const said: string[] = [];
+    for (let i = 0; i < parts.size(); ++i) said.push(say(parts.get(i)));
+    parts.delete();
+    const text = said.join('   ');
+    this.line.textContent = text;
+    this.sum.description.textContent = text;
+    if (again || text !== this.shown) {
+      // A new text node is read out even when the words are the same.
+      this.live.replaceChildren(document.createTextNode(text));
+    }
+    this.shown = text;
+  }
+
+  // The line saying why the graph cannot be heard, or ''.
+  problem(): string {
+    return this.failure === '' ? '' : say(this.core.measureCannotPlay(this.failure));
+  }
+
+  private drawCursors(): void {
+    for (const overlay of this.overlays) {
+      const { canvas, context } = overlay;
+      const at = this.page.cursors(overlay.panel.index);
+      const drawn = `${at.a} ${at.b} ${this.pen} ${canvas.width} ${canvas.height}`;
+      if (drawn === overlay.drawn) continue;
+      overlay.drawn = drawn;
+      context.clearRect(0, 0, canvas.width, canvas.height);
+      context.fillStyle = this.ink;
+      // A line as wide as the traces' pen, from the cursor's column on.
+      for (const column of [at.a, at.b]) if (column >= 0) context.fillRect(column, 0, Math.min(this.pen, canvas.width - column), canvas.height);
+    }
+  }
+
+  private play(make: (rate: number) => Float32Array<ArrayBuffer>): void {
+    const why = this.hearing.playTone(make);
+    if (why === this.failure) return;
+    this.failure = why;
+    this.changed();
+  }
+
+  // Press in a time panel: A there; drag and release: B there.
+  private wirePointer(panel: Panel): void {
+    const at = (event: PointerEvent) => panel.devicePoint(event.clientX, event.clientY);
+    panel.element.addEventListener('pointerdown', (event) => {
+      if (!this.on() || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      const point = at(event);
+      this.page.measurePress(panel.index, point.x, point.y);
+      this.dragging = event.pointerId;
+      panel.element.setPointerCapture(event.pointerId);
+      this.update(false);
+    });
+    panel.element.addEventListener('pointermove', (event) => {
+      if (this.dragging !== event.pointerId || !this.on()) return;
+      const point = at(event);
+      this.page.measureDrag(panel.index, point.x, point.y);
+      this.update(false);
+    });
+    const release = (event: PointerEvent, placed: boolean) => {
+      if (this.dragging !== event.pointerId) return;
+      this.dragging = null;
+      if (!this.on()) return;
+      if (placed) {
+        const point = at(event);
+        this.page.measureDrag(panel.index, point.x, point.y);
+      }
+      this.update(true);
+      this.changed();
+    };
+    panel.element.addEventListener('pointerup', (event) => release(event, true));
+    panel.element.addEventListener('pointercancel', (event) => release(event, false));
+  }
+}
+
