@@ -7,5 +7,6 @@ import './page.test.mjs';
 import './realtime.test.mjs';
 import './runs.test.mjs';
 import './worksheet.test.mjs';
+import './measure.test.mjs';
 import './site.test.mjs';
 import './frame.test.mjs';

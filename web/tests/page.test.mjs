@@ -88,9 +88,9 @@ test('the menu from Shift+F10 and from a right-click, worked from the keyboard',
   await page.press('Shift+F10');
   const items = await page.evaluate(() => [...document.querySelectorAll('[role=menu] > [role^=menuitem]')].map((i) => i.dataset.text));
   assert.deepEqual(items, ['Run', 'Stop', 'Reset', 'Pause', 'Step forward', 'As fast as possible', 'Real time', 'Slow motion ×4', 'Slow motion ×10',
-    'Sound (paced runs only)', 'Envelope', 'Examples', 'Language', 'Save picture…', 'Save data…', 'Quit']);
+    'Sound (paced runs only)', 'Envelope', 'Measure', 'Examples', 'Language', 'Save picture…', 'Save data…', 'Quit']);
   // Down to Examples, into it, Beats: the fields are filled and RESET done.
-  for (let i = 0; i < 11; ++i) await page.press('ArrowDown');
+  for (let i = 0; i < 12; ++i) await page.press('ArrowDown');
   await page.press('ArrowRight');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.text), 'Beats');
   assert.match(await page.evaluate(() => document.activeElement.title), /falls silent every 5 s/);

@@ -74,6 +74,14 @@ export class PuppeteerTab extends Tab {
     await this.page.mouse.click(x, y, { button: options.button ?? 'left' });
   }
 
+  // Presses the left button at one point, moves with it held and lets go at another.
+  async mouseDrag(from, to) {
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(to.x, to.y, { steps: 5 });
+    await this.page.mouse.up();
+  }
+
   async press(key) {
     const { modifiers, name } = keyParts(key);
     if (name === 'ContextMenu' && this.engine === 'firefox') {
@@ -103,6 +111,10 @@ export class PuppeteerTab extends Tab {
   async touchStart(x, y) {
     await this.page.touchscreen.touchStart(x, y);
     return true;
+  }
+
+  async touchMove(x, y) {
+    await this.page.touchscreen.touchMove(x, y);
   }
 
   async touchEnd() {

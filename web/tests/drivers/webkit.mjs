@@ -19,6 +19,7 @@ const MiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit
 const Keys = {
   Control: Key.CONTROL, Alt: Key.ALT, Shift: Key.SHIFT, Meta: Key.META, Escape: Key.ESCAPE, Tab: Key.TAB, Enter: Key.ENTER,
   ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Home: Key.HOME, End: Key.END,
+  PageDown: Key.PAGE_DOWN, PageUp: Key.PAGE_UP,
   F10: Key.F10, Delete: Key.DELETE, Backspace: Key.BACK_SPACE, ' ': Key.SPACE,
 };
 
@@ -144,6 +145,12 @@ class WebKitTab extends Tab {
     await this.driver.actions().move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) }).press(button).release(button).perform();
   }
 
+  async mouseDrag(from, to) {
+    const at = (p) => ({ origin: Origin.VIEWPORT, x: Math.round(p.x), y: Math.round(p.y) });
+    const middle = { x: (from.x + to.x) / 2, y: (from.y + to.y) / 2 };
+    await this.driver.actions().move(at(from)).press(Button.LEFT).move(at(middle)).move(at(to)).release(Button.LEFT).perform();
+  }
+
   async press(key) {
     const { modifiers, name } = keyParts(key);
     if (name === 'ContextMenu') {
@@ -180,6 +187,10 @@ class WebKitTab extends Tab {
   async touchStart(x, y) {
     this.pressed = await this.touchActions((f) => [f.move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) }), f.press()]);
     return true;
+  }
+
+  async touchMove(x, y) {
+    await this.touchActions((f) => [f.move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) })]);
   }
 
   async touchEnd() {
