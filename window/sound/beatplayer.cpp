@@ -30,6 +30,8 @@ QAudioFormat soundFormat()
 // About 60 ms of sound between the generator and the ear keeps what is
 // heard within a tenth of a second of what is drawn.
 constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
+// 20 ms: more than an output loses as it starts.
+constexpr std::size_t LeadSamples = BeatSound::SampleRate * 20 / 1000;
 
 } // namespace
 
@@ -150,6 +152,10 @@ public:
         }
         started_.store(false);
         output_ = sink_->start();
+        // A stream that starts loses its first milliseconds on the way to
+        // the speaker; a little silence goes first, so no sound begins cut.
+        const std::vector<std::int16_t> lead(LeadSamples, 0);
+        output_->write(reinterpret_cast<const char*>(lead.data()), static_cast<qint64>(lead.size() * 2));
         topUp();
         tick_.start();
     }
