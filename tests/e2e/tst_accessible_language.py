@@ -93,10 +93,10 @@ def keys(*names):
 
 def language_from_the_menu(steps):
     # Shift+F10 opens the menu; the enabled items before Language, with no
-    # run and no pace, are Run, Stop, Reset, four paces, Envelope and
-    # Examples. Right opens Language at "As the desktop"; the languages
+    # run and no pace, are Run, Stop, Reset, four paces, Envelope, Measure
+    # and Examples. Right opens Language at "As the desktop"; the languages
     # follow in the order of the menu.
-    keys("shift+F10", *(["Down"] * 10), "Right", *(["Down"] * steps), "Return")
+    keys("shift+F10", *(["Down"] * 11), "Right", *(["Down"] * steps), "Return")
 
 
 def buttons(app):
