@@ -144,6 +144,12 @@ void TestMeasuring::offUntilChosenAndThenAsBefore()
     QCOMPARE(state().measure().b(), 0.0);
     QCOMPARE(state().measure().active(), Measure::Cursor::A);
     QVERIFY(!picture(6)->accessibleDescription().isEmpty());
+    // In the Tab ring after STOP, where RUN leaves the keyboard.
+    const QList<QWidget*> measuringRing = tabRing();
+    QCOMPARE(measuringRing.size(), 11);
+    QCOMPARE(measuringRing.mid(0, 10), ring);
+    QCOMPARE(measuringRing.last(), picture(6));
+    control<QLineEdit>("Text1")->setFocus();
 
     // And off again from the panel: the keyboard back in the field, the
     // window's pixels and its Tab ring as they were.

@@ -79,7 +79,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>(
     hearing_ = new Hearing(*state_, this);
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
     // After the readouts, so that its look at the time panels comes first.
-    measuring_ = new Measuring(*state_, *hearing_, *commands_, {Picture3, Picture4, Picture6}, this);
+    measuring_ = new Measuring(*state_, *hearing_, *commands_, {Picture3, Picture4, Picture6}, *Command2, this);
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
     worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
     zoom_ = new Zoom(*this, *screenFit_, *commands_, this);

@@ -18,8 +18,8 @@
 #include <algorithm>
 
 Measuring::Measuring(RunState& state, Hearing& hearing, Commands& commands, const std::array<PlotPanel*, 3>& timePanels,
-                     QObject* parent)
-    : QObject(parent), state_(state), hearing_(hearing), commands_(commands), panels_(timePanels)
+                     QWidget& ringBefore, QObject* parent)
+    : QObject(parent), state_(state), hearing_(hearing), commands_(commands), panels_(timePanels), ringBefore_(ringBefore)
 {
     for (PlotPanel* panel : panels_)
         panel->installEventFilter(this);
@@ -58,8 +58,10 @@ void Measuring::begin()
     if (sum->focusPolicy() == Qt::NoFocus)
         focusBefore_ = sum->window()->focusWidget();
     commands_.showMeasure(true);
-    // Only now is the sum's panel in the Tab ring.
+    // Only now is the sum's panel in the Tab ring, after STOP, where RUN
+    // leaves the keyboard; once off again, Tab passes it by.
     sum->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(&ringBefore_, sum);
     sum->setFocus(Qt::OtherFocusReason);
     showCursors();
     say(line());

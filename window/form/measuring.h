@@ -26,9 +26,10 @@ class Measuring : public QObject {
     Q_OBJECT
 
 public:
-    // The time panels in the order wave 1, wave 2, sum.
+    // The time panels in the order wave 1, wave 2, sum; while measuring, the
+    // sum's comes after ringBefore in the Tab ring.
     Measuring(RunState& state, Hearing& hearing, Commands& commands, const std::array<PlotPanel*, 3>& timePanels,
-              QObject* parent);
+              QWidget& ringBefore, QObject* parent);
 
     bool on() const;
     // Both cursors at 0 s, A active, the sum's panel with the keyboard.
@@ -69,6 +70,7 @@ private:
     Hearing& hearing_;
     Commands& commands_;
     std::array<PlotPanel*, 3> panels_;
+    QWidget& ringBefore_;
     // What had the keyboard before Measure took it.
     QPointer<QWidget> focusBefore_;
     // The time panel a press began a drag in.
