@@ -99,7 +99,11 @@ export class Measuring {
     raster.setAttribute('role', 'img');
     raster.setAttribute('aria-label', this.sum.element.getAttribute('aria-label') ?? '');
     raster.setAttribute('aria-describedby', this.sum.description.id);
-    for (const overlay of this.overlays) overlay.canvas.hidden = false;
+    // An image's insides are hidden from a screen reader; the panel becomes
+    // a group, so that its canvas is the image with the focus and the line.
+    this.sum.element.setAttribute('role', 'group');
+    this.sum.element.removeAttribute('aria-describedby');
+    this.sizeOverlays(true);
     this.line.hidden = false;
     this.shown = '';
     this.update(true);
@@ -113,10 +117,9 @@ export class Measuring {
     this.hearing.stopTone();
     const raster = this.sum.raster;
     for (const name of ['tabindex', 'role', 'aria-label', 'aria-describedby']) raster.removeAttribute(name);
-    for (const overlay of this.overlays) {
-      overlay.canvas.hidden = true;
-      overlay.drawn = '';
-    }
+    this.sum.element.setAttribute('role', 'img');
+    this.sum.element.setAttribute('aria-describedby', this.sum.description.id);
+    this.sizeOverlays(false);
     this.line.hidden = true;
     this.line.textContent = '';
     this.sum.description.textContent = '';
@@ -172,15 +175,23 @@ export class Measuring {
   // The panels took a new size: the cursors are drawn again at it.
   layout(pen: number): void {
     this.pen = pen;
+    if (!this.on()) return;
+    this.sizeOverlays(true);
+    this.update(false);
+  }
+
+  // The cursors' canvases as large as the rasters they lie over, or, with
+  // Measure off, of no size, so that they hold no memory.
+  private sizeOverlays(on: boolean): void {
     for (const overlay of this.overlays) {
       const raster = overlay.panel.raster;
-      overlay.canvas.width = raster.width;
-      overlay.canvas.height = raster.height;
+      overlay.canvas.width = on ? raster.width : 0;
+      overlay.canvas.height = on ? raster.height : 0;
       overlay.canvas.style.width = raster.style.width;
       overlay.canvas.style.height = raster.style.height;
+      overlay.canvas.hidden = !on;
       overlay.drawn = '';
     }
-    if (this.on()) this.update(false);
   }
 
   // The cursors and the line as the lesson has them now; said again to a

@@ -50,6 +50,8 @@ test('the beat period measured from the keyboard reads the same on screen, in th
   const page = await measuredBeats();
   assert.ok(await focused(page), 'the sum\'s time panel has the focus');
   assert.deepEqual(await said(page), { screen: Measured, shown: true, live: Measured, description: Measured });
+  // What has the focus is the image the description is of.
+  assert.deepEqual([await page.attribute(Sum, 'role'), await page.attribute(Sum, 'aria-describedby')], ['img', 'Picture6-readout']);
   assert.equal(await page.attribute('#measure-said', 'aria-live'), 'polite');
   // The keys moved the cursors, not the page.
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollTop]), [0, 0, 0]);
@@ -80,25 +82,50 @@ function inkedColumns(picture, left, width, row) {
   return columns;
 }
 
+// A screenshot once it shows what the page drew: WebKit's may show a frame
+// or two before.
+async function shown(page, showing) {
+  const end = Date.now() + 3000;
+  for (;;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const shot = await page.picture();
+    if (await showing(shot) || Date.now() > end) return shot;
+  }
+}
+
+// The columns of a time panel's raster in the cursors' colour, in a picture
+// whose corner is at `at` on the page.
+async function cursorColumns(page, panel, picture, at = { x: 0, y: 0 }, ratio = 1) {
+  const raster = await page.box(`#${panel} canvas.raster`);
+  const columns = await page.evaluate((s) => document.querySelector(s).width, `#${panel} canvas.raster`);
+  // A row three quarters of the way down, clear of the line and the labels.
+  const row = Math.round((raster.y - at.y + raster.height * 0.75) * ratio);
+  return inkedColumns(picture, Math.round((raster.x - at.x) * ratio), columns, row);
+}
+
+// Where 1.25 s and 3.75 s fall in a time panel: its first column is 0 s, its last 5 s.
+async function measuredColumns(page, panel) {
+  const columns = await page.evaluate((s) => document.querySelector(s).width, `#${panel} canvas.raster`);
+  return [1.25, 3.75].map((t) => Math.round((t / 5) * (columns - 1)));
+}
+
 test('the cursors are drawn across the three time panels at the same t, on screen and in the saved picture', async () => {
   const page = await measuredBeats();
   const ratio = await page.evaluate(() => devicePixelRatio);
-  const shot = await page.picture();
+  const [a, b] = await measuredColumns(page, 'Picture6');
+  const shot = await shown(page, async (picture) => {
+    const columns = await cursorColumns(page, 'Picture6', picture, undefined, ratio);
+    return columns[0] === a && columns.includes(b);
+  });
   const saved = decodePng(Buffer.from((await page.evaluate(() => window.korvandel.picture())).split(',')[1], 'base64'));
   const frame = await page.box('#Frame2');
   for (const panel of ['Picture3', 'Picture4', 'Picture6']) {
-    const raster = await page.box(`#${panel} canvas.raster`);
-    const columns = await page.evaluate((s) => document.querySelector(s).width, `#${panel} canvas.raster`);
-    // Where 1.25 s and 3.75 s fall: the first column is 0 s, the last 5 s.
-    const expected = [1.25, 3.75].map((t) => Math.round((t / 5) * (columns - 1)));
-    // A row a quarter of the way down, clear of the line and the labels.
-    const row = Math.round((raster.y + raster.height * 0.75) * ratio);
-    const left = Math.round(raster.x * ratio);
-    const onScreen = inkedColumns(shot, left, columns, row);
+    const expected = await measuredColumns(page, panel);
+    const onScreen = await cursorColumns(page, panel, shot, undefined, ratio);
     const pen = onScreen.length / 2;
     assert.ok(pen >= 1 && Number.isInteger(pen), `${panel}: two lines as wide as the pen, got columns ${onScreen}`);
     assert.deepEqual([onScreen[0], onScreen[pen]], expected, `${panel} on screen`);
-    const inSaved = inkedColumns(saved, Math.round((raster.x - frame.x) * ratio), columns, Math.round((raster.y - frame.y + raster.height * 0.75) * ratio));
+    const inSaved = await cursorColumns(page, panel, saved, frame, ratio);
     assert.deepEqual(inSaved, onScreen, `${panel} in the saved picture`);
   }
   // The core's raster, which Save data and the traces come from, has none.
@@ -113,9 +140,8 @@ test('the cursors are drawn across the three time panels at the same t, on scree
   assert.equal(inRaster, 0);
   // Off, nothing of Measure shows.
   await page.press('Alt+M');
-  const after = await page.picture();
-  const raster = await page.box('#Picture6 canvas.raster');
-  assert.deepEqual(inkedColumns(after, Math.round(raster.x * ratio), Math.round(raster.width * ratio), Math.round((raster.y + raster.height * 0.75) * ratio)), []);
+  const after = await shown(page, async (picture) => (await cursorColumns(page, 'Picture6', picture, undefined, ratio)).length === 0);
+  assert.deepEqual(await cursorColumns(page, 'Picture6', after, undefined, ratio), []);
   assert.equal(await page.visible('#measure-line'), false);
   await page.close();
 });
@@ -141,7 +167,7 @@ test('a press and drag in a time panel puts A at the press and B at the release'
   assert.ok(Math.abs(a - 1) <= 0.02 && Math.abs(b - 3.5) <= 0.02, `A = ${a}, B = ${b}`);
   assert.equal((await said(page)).live, (await said(page)).screen);
   // The keys go on from there.
-  assert.ok(await focused(page), 'the sum\'s time panel has the focus after the drag');
+  await page.waitFor((s) => document.activeElement === document.querySelector(s), Sum);
   await page.press('End');
   assert.deepEqual(await cursorsRead(page), [5, b]);
   // Beyond the panel's edge, at its edge.
