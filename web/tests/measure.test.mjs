@@ -4,7 +4,7 @@
 // heard as a tone whose pitch follows the curve.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeBrowser, gap, openPage, runToEnd, setFields, state } from './browser.mjs';
+import { closeBrowser, gap, openPage, runToEnd, setFields, state, translated } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 after(closeBrowser);
@@ -329,13 +329,18 @@ test('H plays the graph from A to B, its pitch following the curve; each move pl
   await page.close();
 });
 
-test('with no sound output, H says so in one line and Measure works on', async () => {
-  const page = await measuredBeats({ init: [() => { window.AudioContext = undefined; }] });
-  await page.press('h');
-  assert.equal(await page.text('#message'), 'The graph cannot be heard: this browser has no Web Audio.');
-  await page.press('Home');
-  assert.match((await said(page)).screen, /^A = 1\.25 s {3}B = 0\.00 s/);
-  assert.equal((await page.text('#message')).split('\n').length, 1, 'said once');
-  assert.deepEqual(await page.errors(), []);
-  await page.close();
+test('with no sound output, H says so in one line, in the page\'s language, and Measure works on', async () => {
+  for (const language of ['en', 'de']) {
+    const page = await measuredBeats({ query: `?lang=${language}`, init: [() => { window.AudioContext = undefined; }] });
+    await page.press('h');
+    const why = translated(language, 'Sound', 'this browser has no Web Audio');
+    assert.equal(await page.text('#message'), translated(language, 'Measure', 'The graph cannot be heard: %1.').replace('%1', why));
+    // The line keeps its symbols in every language.
+    assert.equal((await said(page)).screen, Measured);
+    await page.press('Home');
+    assert.match((await said(page)).screen, /^A = 1\.25 s {3}B = 0\.00 s/);
+    assert.equal((await page.text('#message')).split('\n').length, 1, 'said once');
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  }
 });
