@@ -48,7 +48,8 @@ export class Measuring {
   private shown = '';
   // Why the graph could not be heard when last asked, or ''.
   private failure = '';
-  private dragging: number | null = null;
+  // The pointer pressed in a time panel, until it is let go.
+  private dragging: { id: number; mouse: boolean; panel: Panel } | null = null;
   private changed: () => void = () => {};
 
   constructor(private readonly core: Core, private readonly page: Page, private readonly hearing: Hearing, panels: Panel[]) {
@@ -241,23 +242,36 @@ export class Measuring {
 
   // Press in a time panel: A there; drag and release: B there.
   private wirePointer(panel: Panel): void {
-    const at = (event: PointerEvent) => panel.devicePoint(event.clientX, event.clientY);
-    panel.element.addEventListener('pointerdown', (event) => {
-      if (!this.on() || (event.pointerType === 'mouse' && event.button !== 0)) return;
+    const at = (event: MouseEvent) => panel.devicePoint(event.clientX, event.clientY);
+    const press = (event: PointerEvent) => {
       const point = at(event);
       this.page.measurePress(panel.index, point.x, point.y);
-      this.dragging = event.pointerId;
+      this.dragging = { id: event.pointerId, mouse: event.pointerType === 'mouse', panel };
       panel.element.setPointerCapture(event.pointerId);
       this.update(false);
+      // The keys go on from where the pointer placed the cursors.
+      this.focus();
+    };
+    panel.element.addEventListener('pointerdown', (event) => {
+      if (this.on() && (event.pointerType !== 'mouse' || event.button === 0)) press(event);
     });
+    // A press would otherwise take the focus from the sum's panel to nowhere.
+    panel.element.addEventListener('mousedown', (event) => {
+      if (this.on()) event.preventDefault();
+    });
+    // The left button pressed or let go while another is held comes as a
+    // move (WebKitGTK holds the right one after a context menu refused).
+    const chorded = (event: PointerEvent) => event.pointerType === 'mouse' && event.button === 0;
     panel.element.addEventListener('pointermove', (event) => {
-      if (this.dragging !== event.pointerId || !this.on()) return;
+      if (!this.on()) return;
+      if (!this.dragging && chorded(event) && (event.buttons & 1) !== 0) return press(event);
+      if (this.dragging?.id !== event.pointerId) return;
+      if (chorded(event) && (event.buttons & 1) === 0) return release(event, true);
       const point = at(event);
       this.page.measureDrag(panel.index, point.x, point.y);
       this.update(false);
     });
-    const release = (event: PointerEvent, placed: boolean) => {
-      if (this.dragging !== event.pointerId) return;
+    const release = (event: MouseEvent, placed: boolean) => {
       this.dragging = null;
       if (!this.on()) return;
       if (placed) {
@@ -267,8 +281,17 @@ export class Measuring {
       this.update(true);
       this.changed();
     };
-    panel.element.addEventListener('pointerup', (event) => release(event, true));
-    panel.element.addEventListener('pointercancel', (event) => release(event, false));
+    panel.element.addEventListener('pointerup', (event) => {
+      if (this.dragging?.id === event.pointerId) release(event, true);
+    });
+    panel.element.addEventListener('pointercancel', (event) => {
+      if (this.dragging?.id === event.pointerId) release(event, false);
+    });
+    // Should an engine let the button go with a mouseup alone, that ends
+    // the drag all the same.
+    window.addEventListener('mouseup', (event) => {
+      if (this.dragging?.mouse && this.dragging.panel === panel) release(event, true);
+    }, true);
   }
 }
 

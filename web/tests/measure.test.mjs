@@ -162,6 +162,9 @@ async function pointAt(page, panel, t) {
 test('a press and drag in a time panel puts A at the press and B at the release', async (t) => {
   const page = await openPage();
   await page.press('Alt+M');
+  // Measure is on in the menu: a right-click before the drag, after which
+  // WebKitGTK holds the right button as pressed until the next press.
+  assert.equal(await measureChecked(page), 'true');
   await page.mouseDrag(await pointAt(page, 'Picture4', 1), await pointAt(page, 'Picture4', 3.5));
   const [a, b] = await cursorsRead(page);
   assert.ok(Math.abs(a - 1) <= 0.02 && Math.abs(b - 3.5) <= 0.02, `A = ${a}, B = ${b}`);
