@@ -51,6 +51,10 @@ export class Measuring {
   // The pointer pressed in a time panel, until it is let go.
   private dragging: { id: number; mouse: boolean; panel: Panel } | null = null;
   private changed: () => void = () => {};
+  // While on, a press in a time panel would otherwise take the focus from
+  // the sum's panel to nowhere. Only then: a panel listening for the mouse
+  // draws a browser's touch adjustment to it.
+  private readonly keepFocus = (event: MouseEvent) => event.preventDefault();
 
   constructor(private readonly core: Core, private readonly page: Page, private readonly hearing: Hearing, panels: Panel[]) {
     const ink = core.cursorInk();
@@ -105,6 +109,7 @@ export class Measuring {
     this.sum.element.setAttribute('role', 'group');
     this.sum.element.removeAttribute('aria-describedby');
     this.sizeOverlays(true);
+    for (const overlay of this.overlays) overlay.panel.element.addEventListener('mousedown', this.keepFocus);
     this.line.hidden = false;
     this.shown = '';
     this.update(true);
@@ -121,6 +126,7 @@ export class Measuring {
     this.sum.element.setAttribute('role', 'img');
     this.sum.element.setAttribute('aria-describedby', this.sum.description.id);
     this.sizeOverlays(false);
+    for (const overlay of this.overlays) overlay.panel.element.removeEventListener('mousedown', this.keepFocus);
     this.line.hidden = true;
     this.line.textContent = '';
     this.sum.description.textContent = '';
@@ -254,10 +260,6 @@ export class Measuring {
     };
     panel.element.addEventListener('pointerdown', (event) => {
       if (this.on() && (event.pointerType !== 'mouse' || event.button === 0)) press(event);
-    });
-    // A press would otherwise take the focus from the sum's panel to nowhere.
-    panel.element.addEventListener('mousedown', (event) => {
-      if (this.on()) event.preventDefault();
     });
     // The left button pressed or let go while another is held comes as a
     // move (WebKitGTK holds the right one after a context menu refused).
