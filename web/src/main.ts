@@ -599,10 +599,23 @@ class Form1 {
       this.menu.popUp(event.clientX, event.clientY);
     });
     let press = 0;
+    // The menu opens under the finger, moved to fit the window: the lift of
+    // the finger that opened it is no tap on the item it lands over.
+    let openedByPress = false;
     document.addEventListener('pointerdown', (event) => {
+      openedByPress = false;
       if (event.pointerType !== 'touch' || !onBackground(event.target)) return;
-      press = window.setTimeout(() => this.menu.popUp(event.clientX, event.clientY), LongPressMillis);
+      press = window.setTimeout(() => {
+        openedByPress = true;
+        this.menu.popUp(event.clientX, event.clientY);
+      }, LongPressMillis);
     });
+    document.addEventListener('click', (event) => {
+      if (!openedByPress) return;
+      openedByPress = false;
+      event.preventDefault();
+      event.stopPropagation();
+    }, true);
     for (const type of ['pointerup', 'pointercancel', 'pointermove'] as const) {
       document.addEventListener(type, (event) => {
         if (type === 'pointermove' && (event as PointerEvent).pointerType !== 'touch') return;
