@@ -331,6 +331,13 @@ void TestMeasuring::theEndOfARunLeavesTheFocus()
     QTest::keyClick(sum, Qt::Key_End);
     QVERIFY2(sum->accessibleDescription().startsWith("A = 5.00 s"), qPrintable(sum->accessibleDescription()));
 
+    // A RUN from the sum's panel leaves the keyboard there throughout.
+    untilItsRunEnds(*form, [&] {
+        QTest::keyClick(sum, Qt::Key_F5);
+        afterSteps(10, [sum] { QCOMPARE(QApplication::focusWidget(), sum); });
+    });
+    QCOMPARE(QApplication::focusWidget(), sum);
+
     // Without Measure the end of a run goes to the first field, as ever.
     form->measuring().turnOff();
     untilItsRunEnds(*form, [this] { form->pressRun(); });

@@ -324,8 +324,10 @@ void Form1::RunAnimation()
     clock_->showDrawing();
     if (refused)
         return;
-    Command2->setFocus();
-    Command2->repaint();
+    if (!measuring_->hasKeyboard()) {
+        Command2->setFocus();
+        Command2->repaint();
+    }
     texts_->showPeriod(QString::fromStdString(state_->lesson().period()));
 }
 

@@ -40,6 +40,11 @@ bool Measuring::on() const
     return state_.measure().on();
 }
 
+bool Measuring::hasKeyboard() const
+{
+    return on() && panels_[2]->hasFocus();
+}
+
 void Measuring::turnOn()
 {
     state_.measure().turnOn();

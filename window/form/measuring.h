@@ -32,6 +32,9 @@ public:
               QWidget& ringBefore, QObject* parent);
 
     bool on() const;
+    // Measure is on and the sum's panel has the keyboard: a RUN leaves it
+    // there, so that the keys go on working through the run.
+    bool hasKeyboard() const;
     // Both cursors at 0 s, A active, the sum's panel with the keyboard.
     void turnOn();
     // The same with the cursors at a and b (--measure-at).
