@@ -17,36 +17,11 @@ import tempfile
 import time
 
 import pyatspi
+from atspi import application, check, failures, nodes
 
 binary = sys.argv[1]
 home = tempfile.mkdtemp()
-failures = []
 Rate = 48000
-
-
-def check(what, condition, seen):
-    print(("PASS   " if condition else "FAIL!  ") + what + (": " + repr(seen) if not condition else ""))
-    if not condition:
-        failures.append(what)
-
-
-def application():
-    for _ in range(200):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "korvandel":
-                return app
-        time.sleep(0.1)
-    raise SystemExit("the program never appeared on the accessibility bus")
-
-
-def nodes(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from nodes(child, depth + 1)
 
 
 def find(app, name):
