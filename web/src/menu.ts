@@ -116,7 +116,11 @@ export class Menu {
         event.stopPropagation();
         activate();
       });
-      entry.addEventListener('pointerenter', () => {
+      // Only a pointer that moves onto an item takes it: an item that comes
+      // under a resting pointer, as a submenu opened from the keyboard may
+      // put one, leaves the keyboard where it is.
+      entry.addEventListener('pointermove', () => {
+        if (item.kind === 'submenu' ? entry.getAttribute('aria-expanded') === 'true' : document.activeElement === entry) return;
         entry.focus();
         if (item.kind === 'submenu') openSubmenu(false);
         else this.closeFrom(level + 1);

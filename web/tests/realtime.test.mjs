@@ -74,7 +74,9 @@ const Shrinking = '?wave1=5,1.0,0&wave2=5,1.1,0&pace=realtime&sound';
 const timeOfLoudness = (loudness) => Math.acos(Math.min(1, loudness / 0.8)) / (0.1 * Math.PI);
 
 test('sound from an output that starts late begins with the picture\'s time, and keeps it', async (t) => {
-  const page = await openPage({ query: Shrinking, init: [lateOutput, 1500] });
+  // 0.8 s late: an engine's own start of its output (Firefox takes up to
+  // 1.5 s here) must still come within the page's 3 s.
+  const page = await openPage({ query: Shrinking, init: [lateOutput, 800] });
   await page.click('#Command1');
   // A second and a little more after the output started.
   await page.waitFor(() => window.heard.started !== null && performance.now() > window.heard.started + 1100, null, 8000);
@@ -97,7 +99,7 @@ test('sound from an output that starts late begins with the picture\'s time, and
     const sound = timeOfLoudness(q.loudness);
     assert.ok(Math.abs(sound - picture) < 0.1, `buffer ${i}: the sound at ${sound.toFixed(3)} s, the picture at ${picture.toFixed(3)} s`);
   }
-  assert.ok(timeOfLoudness(first[0].loudness) > 1.2, 'the sound begins where the run is, not at its start');
+  assert.ok(timeOfLoudness(first[0].loudness) > 0.7, 'the sound begins where the run is, not at its start');
   assert.deepEqual(await page.errors(), []);
   await page.close();
 });
