@@ -15,7 +15,7 @@ import tempfile
 import time
 
 import pyatspi
-from atspi import application, check, failures, nodes
+from atspi import application, check, eventually, failures, keys, nodes
 
 binary = sys.argv[1]
 home = tempfile.mkdtemp()
@@ -42,28 +42,6 @@ def find(app, role, name):
 
 def press(node):
     node.queryAction().doAction(0)
-
-
-def eventually(read, expected, seconds=5):
-    seen = None
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        seen = read()
-        if seen == expected:
-            return seen
-        time.sleep(0.1)
-    return seen
-
-
-def keys(*names):
-    # Typed into the window, as a user without a mouse does.
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "KORVANDEL"],
-                            capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    time.sleep(0.3)
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.15)
 
 
 def language_from_the_menu(steps):

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 import pyatspi
-from atspi import application, check, failures, nodes
+from atspi import application, check, eventually, failures, keys, nodes
 
 binary = sys.argv[1]
 home = tempfile.mkdtemp()
@@ -29,27 +29,6 @@ def find(app, name):
         if node.name == name:
             return node
     return None
-
-
-def eventually(read, done, seconds=10):
-    seen = None
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        seen = read()
-        if done(seen):
-            return seen
-        time.sleep(0.1)
-    return seen
-
-
-def keys(*names):
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "KORVANDEL"],
-                            capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    time.sleep(0.3)
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.2)
 
 
 def sum_at(t):
