@@ -108,9 +108,8 @@ try:
     check("H was heard", len(stretches) > 0, len(samples))
     if stretches:
         first, last = max(stretches, key=lambda stretch: stretch[1] - stretch[0])
-        # Where a busy machine let the output run dry, the server played
-        # exact zeros, which the tone never holds for long: they are not the
-        # tone's time.
+        # Where the output ran dry, the server played exact zeros, five or
+        # more, which the tone never holds: they are not the tone's time.
         dry = []
         run = 0
         for i in range(first, last + 1):
@@ -125,8 +124,10 @@ try:
             return (i - first - sum(length for start, length in dry if start < i)) / Rate
 
         length = tone_time(last)
-        print("heard %.4f s; dry stretches (sample, length): %s" % (length, dry))
+        print("heard %.4f s from %.3f s into the recording; dry stretches (sample, length): %s" % (length, first / Rate, dry))
         check("H plays A to B at real time: 2.5 s", abs(length - 2.5) < 0.01, length)
+        # Nothing else runs here: the output never runs dry, not a click in H.
+        check("H never runs dry on a quiet machine", not dry, dry)
         # The pitch at a few moments, from the zero crossings of 12 ms around
         # each, against the formula at the curve's time then, averaged the
         # same way: the tone's time starts at A.

@@ -73,11 +73,22 @@ std::optional<double> pictureClockAt(const std::vector<Look>& looks, double at)
     return clock;
 }
 
-// Where the output ran dry: the server then plays exact zeros for a few
-// milliseconds, which no silence of the beats is (at its quietest the
-// carrier still swings). Start and end in seconds.
+// Where the output ran dry: the server then plays exact zeros, five or more
+// in a row, where the sound around them is loud. A beat's own silence can
+// round to a few zeros too, but only where the sum is far quieter than a
+// hundredth of full scale for milliseconds on either side. Start and end
+// in seconds.
 std::vector<std::pair<double, double>> dryStretches(std::span<const std::int16_t> samples)
 {
+    constexpr std::size_t Around = Rate / 500; // 2 ms
+    const auto loud = [&](std::size_t from, std::size_t to) {
+        if (from >= to)
+            return false;
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(to - from)) / 32767 > 0.01;
+    };
     std::vector<std::pair<double, double>> dry;
     std::size_t zeros = 0;
     for (std::size_t i = 0; i <= samples.size(); ++i) {
@@ -85,11 +96,27 @@ std::vector<std::pair<double, double>> dryStretches(std::span<const std::int16_t
             ++zeros;
             continue;
         }
-        if (zeros >= Rate / 500)
-            dry.emplace_back(double(i - zeros) / Rate, double(i) / Rate);
+        const std::size_t start = i - zeros;
+        if (zeros >= 5 && (loud(start > Around ? start - Around : 0, start) || loud(i, std::min(i + Around, samples.size()))))
+            dry.emplace_back(double(start) / Rate, double(i) / Rate);
         zeros = 0;
     }
     return dry;
+}
+
+// The samples with the dry stretches left out: the sound as it was made.
+std::vector<std::int16_t> withoutDryStretches(std::span<const std::int16_t> samples,
+                                              const std::vector<std::pair<double, double>>& dry)
+{
+    std::vector<std::int16_t> made;
+    std::size_t from = 0;
+    for (const auto& [start, end] : dry) {
+        const auto begin = static_cast<std::size_t>(std::llround(start * Rate));
+        made.insert(made.end(), samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(begin));
+        from = static_cast<std::size_t>(std::llround(end * Rate));
+    }
+    made.insert(made.end(), samples.begin() + std::ptrdiff_t(from), samples.end());
+    return made;
 }
 
 } // namespace
@@ -162,9 +189,11 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
 
     user.clickRun();
     const qint64 ran = clock.elapsed();
-    // The picture, looked at all along until the STOP.
+    // The picture, looked at all along until the STOP, 8.5 s into the
+    // ten-second run: six silences of the beats before it, enough to measure
+    // even where a busy machine's gaps hide one or two.
     std::vector<Look> looks;
-    while (clock.elapsed() - ran < 6500) {
+    while (clock.elapsed() - ran < 8500) {
         const std::optional<double> t = pictureTime(user);
         if (t)
             looks.push_back({clock.elapsed() / 1000.0, *t});
@@ -190,7 +219,8 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     // run and every 1.25 s after.
     // On a machine busy enough that even the sound's own thread waits for a
     // processor, the output can run dry for some milliseconds: those gaps
-    // are told, and are no silence of the beats.
+    // are told, and are no silence of the beats; the pitch is measured
+    // without them.
     const std::vector<std::pair<double, double>> dry = dryStretches(heard);
     std::vector<double> dips;
     for (const double dip : envelopeDips(heard, Rate)) {
@@ -200,10 +230,13 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
         if (!inGap)
             dips.push_back(dip);
     }
-    qInfo("the sound ran dry %zu times", dry.size());
+    QStringList dryAt;
+    for (const auto& [start, end] : dry)
+        dryAt << QString("%1 ms at %2 s").arg((end - start) * 1000, 0, 'f', 1).arg(start, 0, 'f', 3);
+    qInfo("the sound ran dry %zu times: %s", dry.size(), qPrintable(dryAt.join(", ")));
     QVERIFY(dips.size() >= 4);
     const double beats = beatFrequency(dips);
-    const double pitch = zeroCrossingFrequency(heard, Rate);
+    const double pitch = zeroCrossingFrequency(withoutDryStretches(heard, dry), Rate);
     // Where the sound was in simulated time when it fell silent, read from
     // its dips: each is a moment the waves cancel, 0.625 s + k * 1.25 s into
     // the run. k is the one that brings it nearest the STOP.
@@ -220,6 +253,10 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     // The sound follows the drawing's clock, so it falls silent at the
     // simulated time the STOP came at, plus what was already on its way.
     QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+
+    // On a quiet machine the output never runs dry: not a click in the run.
+    if (busyPerCore == 0)
+        QVERIFY2(dry.empty(), qPrintable("the output ran dry on a quiet machine: " + dryAt.join(", ")));
 
     // Each silence is heard as the picture's clock is where the waves
     // cancel, as far as the picture is seen: the sum's first five seconds.

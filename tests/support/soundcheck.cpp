@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -56,7 +57,16 @@ double beatFrequency(const std::vector<double>& dips)
 {
     if (dips.size() < 2)
         return 0;
-    return double(dips.size() - 1) / (dips.back() - dips.front());
+    // A dip left out, where the output ran dry over it, leaves an interval
+    // of two beats or more: each interval counts the shortest as often as
+    // it holds it.
+    double shortest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < dips.size(); ++i)
+        shortest = std::min(shortest, dips[i] - dips[i - 1]);
+    double beats = 0;
+    for (std::size_t i = 1; i < dips.size(); ++i)
+        beats += std::max(1.0, std::round((dips[i] - dips[i - 1]) / shortest));
+    return beats / (dips.back() - dips.front());
 }
 
 double zeroCrossingFrequency(std::span<const std::int16_t> samples, int rate)

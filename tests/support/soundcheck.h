@@ -11,7 +11,8 @@ std::vector<double> rmsEnvelope(std::span<const std::int16_t> samples, int windo
 // Times in seconds of the quiet dips in the envelope: the quietest moment
 // of each stretch where the loudness falls below a tenth of its peak.
 std::vector<double> envelopeDips(std::span<const std::int16_t> samples, int rate);
-// The beat frequency from the dips: how many there are a second.
+// The beat frequency from the dips: how many beats a second they span,
+// also where one was left out.
 double beatFrequency(const std::vector<double>& dips);
 // The pitch from upward zero crossings, in Hz.
 double zeroCrossingFrequency(std::span<const std::int16_t> samples, int rate);

@@ -1,10 +1,10 @@
 #include "window/sound/beatplayer.h"
 
+#include "window/sound/pulseoutput.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -27,17 +27,11 @@ QAudioFormat soundFormat()
     return format;
 }
 
-// About 60 ms of sound between the generator and the ear keeps what is
-// heard within a tenth of a second of what is drawn.
-constexpr qsizetype BufferBytes = BeatSound::SampleRate * 60 / 1000 * 2;
-// 20 ms: more than an output loses as it starts.
-constexpr std::size_t LeadSamples = BeatSound::SampleRate * 20 / 1000;
-
 } // namespace
 
 // What the output is fed: the sound being heard, mixed with the one fading
 // out after a switch, and silence once both are done. The window's thread
-// tells it what to play, the feeding thread takes its samples.
+// tells it what to play, the output's thread takes its samples.
 class BeatPlayer::Mixer {
 public:
     explicit Mixer(const WaveParameters& waves) : waves_(waves) {}
@@ -83,8 +77,8 @@ public:
         return !current_ && (!leaving_ || leaving_->silent()) && !tone_;
     }
 
-    // The next out.size() samples, heard after queued others.
-    void fill(std::span<std::int16_t> out, qint64 queued)
+    // The next out.size() samples, the first heard heardIn seconds from now.
+    void fill(std::span<std::int16_t> out, double heardIn)
     {
         const std::lock_guard lock(mutex_);
         std::fill(out.begin(), out.end(), std::int16_t(0));
@@ -93,7 +87,6 @@ public:
             // is given the simulated time the drawing will have then, however
             // long the output took to start or to ask for more.
             const std::chrono::duration<double> since = std::chrono::steady_clock::now() - step_->at;
-            const double heardIn = static_cast<double>(queued) / BeatSound::SampleRate;
             current_->keepInStep(step_->t + step_->pace * (since.count() + heardIn), step_->pace);
         }
         if (current_)
@@ -129,86 +122,6 @@ private:
     std::vector<float> toneSamples_;
 };
 
-// The output and its feeding, on the feeding thread: every call comes
-// queued from the window's thread.
-class BeatPlayer::Feeder : public QObject {
-public:
-    Feeder(std::shared_ptr<Mixer> mixer, QAudioDevice device, std::function<void()> wentAway)
-        : mixer_(std::move(mixer)), device_(std::move(device)), wentAway_(std::move(wentAway))
-    {
-        // A sixth of the buffer: the output never runs dry between two ticks.
-        tick_.setTimerType(Qt::PreciseTimer);
-        tick_.setInterval(10);
-        connect(&tick_, &QTimer::timeout, this, &Feeder::topUp);
-    }
-
-    void open()
-    {
-        if (!sink_) {
-            // Made here, so that it belongs to this thread with its timers.
-            sink_ = std::make_unique<QAudioSink>(device_, soundFormat());
-            sink_->setBufferSize(BufferBytes);
-            connect(sink_.get(), &QAudioSink::stateChanged, this, &Feeder::onStateChanged);
-        }
-        started_.store(false);
-        output_ = sink_->start();
-        // A stream that starts loses its first milliseconds on the way to
-        // the speaker; a little silence goes first, so no sound begins cut.
-        const std::vector<std::int16_t> lead(LeadSamples, 0);
-        output_->write(reinterpret_cast<const char*>(lead.data()), static_cast<qint64>(lead.size() * 2));
-        topUp();
-        tick_.start();
-    }
-
-    void close()
-    {
-        tick_.stop();
-        if (sink_)
-            sink_->stop();
-        output_ = nullptr;
-    }
-
-    // Whether anything was heard since the output was opened; read from the
-    // window's thread.
-    bool started() const { return started_.load(); }
-
-private:
-    void topUp()
-    {
-        // Whatever room the output has is filled at once, so it never runs
-        // dry between two ticks.
-        if (!output_)
-            return;
-        if (sink_->processedUSecs() > 0)
-            started_.store(true);
-        const qint64 room = sink_->bytesFree();
-        if (room < 2)
-            return;
-        chunk_.resize(static_cast<std::size_t>(room / 2));
-        mixer_->fill(chunk_, (sink_->bufferSize() - room) / 2);
-        output_->write(reinterpret_cast<const char*>(chunk_.data()), static_cast<qint64>(chunk_.size() * 2));
-    }
-
-    void onStateChanged()
-    {
-        if (!sink_ || sink_->error() == QAudio::NoError)
-            return;
-        sink_->disconnect(this);
-        close();
-        wentAway_();
-    }
-
-    std::shared_ptr<Mixer> mixer_;
-    QAudioDevice device_;
-    std::function<void()> wentAway_;
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* output_ = nullptr; // where the output takes samples while it plays
-    // A child, so that it moves to the feeding thread with its feeder.
-    QTimer tick_ {this};
-    std::vector<std::int16_t> chunk_;
-    std::atomic<bool> started_ = false;
-};
-
 BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
     : waves_(std::move(waves)), mixer_(std::make_shared<Mixer>(waves_()))
 {
@@ -221,13 +134,14 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
         reason_ = QCoreApplication::translate("Sound", "the sound output cannot play 48 kHz mono");
         return;
     }
-    feeder_ = new Feeder(mixer_, output, [this] {
-        QMetaObject::invokeMethod(this, &BeatPlayer::outputWentAway, Qt::QueuedConnection);
-    });
-    feeder_->moveToThread(&feeding_);
-    connect(&feeding_, &QThread::finished, feeder_, &QObject::deleteLater);
-    feeding_.setObjectName("sound");
-    feeding_.start(QThread::TimeCriticalPriority);
+    output_ = std::make_unique<PulseOutput>([mixer = mixer_](std::span<std::int16_t> out, double heardIn) { mixer->fill(out, heardIn); },
+                                            [this] { QMetaObject::invokeMethod(this, &BeatPlayer::outputWentAway, Qt::QueuedConnection); });
+    if (!output_->connect()) {
+        output_.reset();
+        reason_ = QCoreApplication::translate("Sound", "no sound output was found");
+        return;
+    }
+    sink_ = output.id();
     startCheck_.setSingleShot(true);
     startCheck_.setInterval(StartWaitMs);
     connect(&startCheck_, &QTimer::timeout, this, &BeatPlayer::checkStarted);
@@ -241,14 +155,7 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
     });
 }
 
-BeatPlayer::~BeatPlayer()
-{
-    if (!feeder_)
-        return;
-    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->close(); }, Qt::BlockingQueuedConnection);
-    feeding_.quit();
-    feeding_.wait();
-}
+BeatPlayer::~BeatPlayer() = default;
 
 void BeatPlayer::play(double pace, double omega1, double omega2, double t)
 {
@@ -266,7 +173,7 @@ void BeatPlayer::open()
     if (open_)
         return;
     open_ = true;
-    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->open(); }, Qt::QueuedConnection);
+    output_->open(sink_);
     startCheck_.start();
 }
 
@@ -281,7 +188,7 @@ void BeatPlayer::playTone(ToneSource tone)
 
 void BeatPlayer::checkStarted()
 {
-    if (!open_ || feeder_->started())
+    if (!open_ || output_->started())
         return;
     // Nothing was heard yet: a run drawn in silence says so rather than
     // showing a sound that never comes.
@@ -296,7 +203,7 @@ void BeatPlayer::closeOutput()
     startCheck_.stop();
     idleCheck_.stop();
     open_ = false;
-    QMetaObject::invokeMethod(feeder_, [feeder = feeder_] { feeder->close(); }, Qt::QueuedConnection);
+    output_->close();
 }
 
 void BeatPlayer::wavesChanged()

@@ -3,19 +3,20 @@
 #include "sim/sound.h"
 #include "window/sound/soundoutput.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+class PulseOutput;
+
 // Plays the sound of the run being heard on the default sound output. The
-// output is fed on a thread of its own, which tops its buffer up from a
-// generator with as much as it has room for, so the output does not run
-// dry while the window's thread is busy, and the window never waits on
-// audio.
+// output is fed from a generator whenever the sound server asks for more,
+// on the server connection's thread, so it does not run dry while the
+// window's thread is busy, and the window never waits on audio.
 // Without an output, or when it goes away, it stays silent and says why; so
 // it does for the rest of a run whose output has not started in StartWait.
 class BeatPlayer : public QObject, public SoundOutput {
@@ -37,7 +38,6 @@ public:
 
 private:
     class Mixer;
-    class Feeder;
 
     void open();
     void checkStarted();
@@ -46,9 +46,10 @@ private:
 
     std::function<WaveParameters()> waves_;
     std::shared_ptr<Mixer> mixer_;
-    QThread feeding_;
-    // Lives on feeding_, which deletes it as it ends.
-    Feeder* feeder_ = nullptr;
+    // Goes before the mixer it feeds from.
+    std::unique_ptr<PulseOutput> output_;
+    // The sink Qt takes as the default output.
+    QByteArray sink_;
     bool open_ = false;
     QTimer startCheck_;
     // Closes the output once a tone heard alone has ended.
