@@ -4,7 +4,8 @@
 # compositor in it: on-virtual-display.sh bare|openbox|weston COMMAND...
 # With weston, the program under test is a Wayland client of a Weston whose
 # output is a window of the X server, so clicks and screenshots still go
-# through X; WAYLAND_DISPLAY names its socket.
+# through X; WAYLAND_DISPLAY names its socket. The command runs on a session
+# bus of its own, which ends with it, with all it started.
 set -euo pipefail
 manager=$1
 shift
@@ -36,12 +37,15 @@ if [[ "$manager" == openbox ]]; then
     pids+=($!)
     sleep 1
 fi
+# A runtime folder of the test's own, for the session bus below and all it
+# starts.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 if [[ "$manager" == weston ]]; then
     size=${KORVANDEL_SCREEN:-1024x768}
-    mkdir -m 700 "$work/runtime"
     # Software rendering, and the kiosk shell that shows one application
     # full screen, as a classroom machine would.
-    XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so \
+    weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so \
         --width="${size%x*}" --height="${size#*x}" --socket=wayland-korvandel --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
@@ -59,4 +63,6 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 export KORVANDEL_WINDOW_MANAGER="$manager"
-"$@"
+# On a session bus of the test's own: a program on this display finds no
+# bus else and, with dbus-x11, would start one that outlives the display.
+bash "$(dirname "$0")/with-session-bus.sh" "$@"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a command on a D-Bus session bus of its own, in the runtime folder
+# XDG_RUNTIME_DIR names, and ends with it whatever the bus started:
+# with-session-bus.sh COMMAND...
+# Without it a browser on a desktop with dbus-x11 starts a bus of its own
+# that outlives the test, and the document portal that bus starts mounts
+# doc/ in the runtime folder, which nothing may then remove.
+set -uo pipefail
+runtime=${XDG_RUNTIME_DIR:?with-session-bus.sh needs XDG_RUNTIME_DIR}
+
+before=" $(cd /proc && echo [0-9]*) "
+dbus-run-session -- "$@"
+status=$?
+
+# The services the bus started (the portals among them) carry the runtime
+# folder in their environment; they are ended, then their mounts.
+for process in /proc/[0-9]*; do
+    pid=${process#/proc/}
+    [[ "$before" == *" $pid "* ]] && continue
+    if { tr '\0' '\n' <"$process/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$runtime"; then
+        kill "$pid" 2>/dev/null || true
+    fi
+done
+for _ in $(seq 50); do
+    mounts=$(findmnt -rn -o TARGET | grep -F "$runtime/" || true)
+    [[ -z "$mounts" ]] && break
+    while read -r mount; do
+        fusermount3 -u "$mount" 2>/dev/null || fusermount -u "$mount" 2>/dev/null || true
+    done <<<"$mounts"
+    sleep 0.1
+done
+if findmnt -rn -o TARGET | grep -qF "$runtime/"; then
+    echo "with-session-bus.sh: still mounted in $runtime:" >&2
+    findmnt -rn -o TARGET | grep -F "$runtime/" >&2
+    exit 1
+fi
+exit "$status"
