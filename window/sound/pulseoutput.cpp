@@ -196,6 +196,12 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
     // or a monitor has already passed the old mix on, and the stream's first
     // milliseconds are never heard there. So the sound itself begins only
     // once the server says it plays the stream: silence goes first.
+    // A server that sends no word of the start still says in its timing.
+    if (!output->started_.load()) {
+        const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+        if (timing && timing->playing)
+            output->started_.store(true);
+    }
     if (output->started_.load())
         output->fill_(output->chunk_, heardIn);
     else
