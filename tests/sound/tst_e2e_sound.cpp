@@ -236,11 +236,13 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     qInfo("the sound ran dry %zu times: %s", dry.size(), qPrintable(dryAt.join(", ")));
     QVERIFY(dips.size() >= 2);
     // The silences of the beats that fell where the output ran dry, which
-    // no recording can show: every 1.25 s from one that was heard. Only a
-    // busy machine has them; they count as silences not seen.
+    // no recording can show: every 1.25 s from one that was heard, within
+    // a dip's own width (the envelope is under a fifth of its peak for
+    // 0.08 s either side) of a gap. Only a busy machine has them; they
+    // count as silences not seen.
     std::vector<double> hidden;
     for (double at = std::fmod(dips.front(), 1.25); at < double(off - on) / Rate; at += 1.25)
-        if (std::any_of(dry.begin(), dry.end(), [at](const auto& gap) { return at > gap.first - 0.02 && at < gap.second + 0.02; }))
+        if (std::any_of(dry.begin(), dry.end(), [at](const auto& gap) { return at > gap.first - 0.1 && at < gap.second + 0.1; }))
             hidden.push_back(at);
     QVERIFY2(dips.size() + hidden.size() >= 4, qPrintable(QString("%1 silences heard, %2 where it ran dry").arg(dips.size()).arg(hidden.size())));
     const double beats = beatFrequency(dips);
