@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command on a D-Bus session bus of its own, in the runtime folder
-# XDG_RUNTIME_DIR names, and ends with it whatever the bus started:
+# XDG_RUNTIME_DIR names, and ends with it whatever was started for it:
 # with-session-bus.sh COMMAND...
-# Without it a browser on a desktop with dbus-x11 starts a bus of its own
-# that outlives the test, and the document portal that bus starts mounts
-# doc/ in the runtime folder, which nothing may then remove.
+# Without it a program or a browser on a desktop with dbus-x11 starts a bus
+# of its own that outlives the test, and the document portal that bus
+# starts mounts doc/ in the runtime folder, which nothing may then remove.
+# The bus starts no services (session-bus.conf): a desktop portal found
+# there made Firefox wait on a dialog of its own.
 set -uo pipefail
 runtime=${XDG_RUNTIME_DIR:?with-session-bus.sh needs XDG_RUNTIME_DIR}
 
 before=" $(cd /proc && echo [0-9]*) "
-dbus-run-session -- "$@"
+dbus-run-session --config-file="$(dirname "$0")/session-bus.conf" -- "$@"
 status=$?
 
 # The services the bus started (the portals among them) carry the runtime
