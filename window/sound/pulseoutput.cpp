@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(soundLog, "korvandel.sound", QtWarningMsg)
 
 namespace {
 
-constexpr pa_sample_spec Spec {PA_SAMPLE_S16LE, BeatSound::SampleRate, 1};
+constexpr pa_sample_spec StreamFormat {PA_SAMPLE_S16LE, BeatSound::SampleRate, 1};
 
 // Holds the connection's lock for a scope.
 class Locked {
@@ -85,7 +85,7 @@ void PulseOutput::open(const QByteArray& sink)
         return;
     started_.store(false);
     fedAhead_ = false;
-    stream_ = pa_stream_new(context_, "KORVANDEL", &Spec, nullptr);
+    stream_ = pa_stream_new(context_, "KORVANDEL", &StreamFormat, nullptr);
     if (!stream_)
         return;
     pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
@@ -96,9 +96,9 @@ void PulseOutput::open(const QByteArray& sink)
     // stream's queue, which is topped up whenever RequestMs of it is free.
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(LatencyMs * PA_USEC_PER_MSEC, &Spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(LatencyMs * PA_USEC_PER_MSEC, &StreamFormat));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(RequestMs * PA_USEC_PER_MSEC, &Spec));
+    buffer.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(RequestMs * PA_USEC_PER_MSEC, &StreamFormat));
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_playback(stream_, sink.isEmpty() ? nullptr : sink.constData(), &buffer, flags, nullptr, nullptr) < 0) {
@@ -165,9 +165,9 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         if (const pa_buffer_attr* buffer = pa_stream_get_buffer_attr(stream))
-            qCDebug(soundLog) << "stream ready: queue" << pa_bytes_to_usec(buffer->tlength, &Spec) / 1000.0 << "ms, asked for every"
-                              << pa_bytes_to_usec(buffer->minreq, &Spec) / 1000.0 << "ms, starts at"
-                              << pa_bytes_to_usec(buffer->prebuf, &Spec) / 1000.0 << "ms queued";
+            qCDebug(soundLog) << "stream ready: queue" << pa_bytes_to_usec(buffer->tlength, &StreamFormat) / 1000.0 << "ms, asked for every"
+                              << pa_bytes_to_usec(buffer->minreq, &StreamFormat) / 1000.0 << "ms, starts at"
+                              << pa_bytes_to_usec(buffer->prebuf, &StreamFormat) / 1000.0 << "ms queued";
         break;
     case PA_STREAM_FAILED:
         qCDebug(soundLog) << "the stream failed:" << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
@@ -188,7 +188,7 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
     int negative = 0;
     const double heardIn = pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative ? latency / 1e6 : 0.0;
     if (!std::exchange(output->fedAhead_, true))
-        bytes += pa_usec_to_bytes(AheadMs * PA_USEC_PER_MSEC, &Spec);
+        bytes += pa_usec_to_bytes(AheadMs * PA_USEC_PER_MSEC, &StreamFormat);
     output->chunk_.resize(bytes / sizeof(std::int16_t));
     // A stream that starts makes the sink take back what it had already
     // mixed ahead of the ear and mix it again with this stream in it. A
