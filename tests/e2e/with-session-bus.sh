@@ -14,22 +14,14 @@ before=" $(cd /proc && echo [0-9]*) "
 dbus-run-session --config-file="$(dirname "$0")/session-bus.conf" -- "$@"
 status=$?
 
-# The services the bus started (the portals among them) carry the runtime
-# folder in their environment; they are ended, then their mounts.
+# Whatever was started for the command and carries the runtime folder in
+# its environment is ended; nothing may stay mounted there.
 for process in /proc/[0-9]*; do
     pid=${process#/proc/}
     [[ "$before" == *" $pid "* ]] && continue
     if { tr '\0' '\n' <"$process/environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$runtime"; then
         kill "$pid" 2>/dev/null || true
     fi
-done
-for _ in $(seq 50); do
-    mounts=$(findmnt -rn -o TARGET | grep -F "$runtime/" || true)
-    [[ -z "$mounts" ]] && break
-    while read -r mount; do
-        fusermount3 -u "$mount" 2>/dev/null || fusermount -u "$mount" 2>/dev/null || true
-    done <<<"$mounts"
-    sleep 0.1
 done
 if findmnt -rn -o TARGET | grep -qF "$runtime/"; then
     echo "with-session-bus.sh: still mounted in $runtime:" >&2

@@ -138,12 +138,17 @@ void PulseOutput::release(pa_stream* stream)
     pa_stream_unref(stream);
     if (stream == stream_)
         stream_ = nullptr;
-    const auto ending = std::find_if(ending_.begin(), ending_.end(), [stream](const Ending& e) { return e.stream == stream; });
+    const auto ending = endingOf(stream);
     if (ending != ending_.end()) {
         if (ending->played)
             pa_threaded_mainloop_get_api(loop_)->time_free(ending->played);
         ending_.erase(ending);
     }
+}
+
+std::vector<PulseOutput::Ending>::iterator PulseOutput::endingOf(pa_stream* stream)
+{
+    return std::find_if(ending_.begin(), ending_.end(), [stream](const Ending& e) { return e.stream == stream; });
 }
 
 void PulseOutput::onContextState(pa_context* context, void* self)
@@ -233,7 +238,7 @@ void PulseOutput::onDrained(pa_stream* stream, int, void* self)
     int negative = 0;
     if (pa_stream_get_latency(stream, &left, &negative) == 0 && negative)
         left = 0;
-    const auto ending = std::find_if(output->ending_.begin(), output->ending_.end(), [stream](const Ending& e) { return e.stream == stream; });
+    const auto ending = output->endingOf(stream);
     if (ending == output->ending_.end())
         return;
     ending->played = pa_context_rttime_new(output->context_, pa_rtclock_now() + left + RequestMs * PA_USEC_PER_MSEC,

@@ -56,8 +56,6 @@ public:
 
     // Whether the server has played the open stream yet.
     bool started() const { return started_.load(); }
-    // How often the server found a stream empty while it was playing.
-    int underflows() const { return underflows_.load(); }
 
 private:
     static void onContextState(pa_context* context, void* self);
@@ -82,9 +80,11 @@ private:
         pa_time_event* played = nullptr;
     };
     std::vector<Ending> ending_;
+    std::vector<Ending>::iterator endingOf(pa_stream* stream);
     std::vector<std::int16_t> chunk_;
     // Whether the open stream has had its AheadMs.
     bool fedAhead_ = false;
     std::atomic<bool> started_ = false;
-    std::atomic<int> underflows_ = 0;
+    // How often a stream ran dry, for the debug log.
+    int underflows_ = 0;
 };
