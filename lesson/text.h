@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A text the lesson says: both faces look it up in the same translations by
@@ -12,3 +14,8 @@ struct LessonText {
     const char* source = "";
     std::vector<std::string> arguments;
 };
+
+// text with each %1 ... %9 replaced by the argument of that number, in one
+// pass, so an argument that holds a % is put in as it is; a placeholder
+// with no argument stays.
+std::string fillIn(std::string_view text, std::span<const std::string> arguments);

@@ -6,6 +6,7 @@
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
+#include "lesson/text.h"
 
 #include "sim/drawing.h"
 #include "sim/pace.h"
@@ -465,6 +466,28 @@ void theReadouts()
     EXPECT(says(periodDescription("\u2014"), "no common period"));
     current = "";
 }
+void textsAreFilledIn()
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        std::vector<std::string> arguments;
+        const char* filled;
+    };
+    const Row rows[] = {
+        {"in order", "%1 in %2; using the default", {"pace", "storage"}, "pace in storage; using the default"},
+        {"a translation's own order", "%2: %1", {"a", "b"}, "b: a"},
+        {"an argument holding a placeholder", "%1 and %2", {"50%2", "x"}, "50%2 and x"},
+        {"a placeholder with no argument", "%1 of %3", {"one"}, "one of %3"},
+        {"a percent sign that is none", "100% at %1", {"2.50"}, "100% at 2.50"},
+        {"a percent sign at the end", "%1 %", {"5"}, "5 %"},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        EXPECT(fillIn(row.text, row.arguments) == row.filled);
+    }
+    current = "";
+}
 } // namespace
 
 int main()
@@ -485,6 +508,7 @@ int main()
         {"the menu's paces", theMenusPaces},
         {"the menu's keys", theMenusKeys},
         {"the readouts", theReadouts},
+        {"texts are filled in", textsAreFilledIn},
     };
     return plaintest::runAll(tests);
 }

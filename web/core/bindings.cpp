@@ -7,6 +7,7 @@
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
+#include "lesson/text.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/period.h"
@@ -414,6 +415,9 @@ EMSCRIPTEN_BINDINGS(korvandel)
 
     function("examples", &exampleList);
     function("menu", &pageMenu);
+    function("fillIn", +[](const std::string& text, const val& arguments) {
+        return fillIn(text, vecFromJSArray<std::string>(arguments));
+    });
     function("readPace", &readPace);
     function("readWave", &readWave);
     function("paceText", +[](double pace) { return paceText(pace); });

@@ -111,6 +111,8 @@ declare module 'korvandel-core' {
     sampleRate(): number;
     warmUp(): void;
     readMeasure(text: string): MeasureRead;
+    // text with each %1 ... %9 filled with the argument of that number.
+    fillIn(text: string, arguments: string[]): string;
     // The line said when the graph finds no output, why filled in.
     measureCannotPlay(why: string): Said;
     cursorInk(): Ink;

@@ -1,6 +1,6 @@
 // The page speaks from the program's own translations, converted at build
 // time: a text is looked up by its context and English source, as tr() does.
-import type { Said } from 'korvandel-core';
+import type { Core, Said } from 'korvandel-core';
 import bundled from 'korvandel-texts';
 
 export interface Language { code: string; ownName: string }
@@ -15,9 +15,17 @@ export function tr(context: string, source: string): string {
   return bundled.texts[current]?.[`${context}\u0004${source}`] ?? source;
 }
 
-// Fills %1, %2 ... as QString::arg does.
+let core: Core | null = null;
+
+// The core that fills the texts in, as the window's are.
+export function useCore(loaded: Core): void {
+  core = loaded;
+}
+
+// text with %1, %2 ... filled with values.
 export function arg(text: string, ...values: string[]): string {
-  return text.replace(/%(\d)/g, (whole, n: string) => values[Number(n) - 1] ?? whole);
+  if (!core) throw new Error('texts are filled in only once the core is loaded');
+  return core.fillIn(text, values);
 }
 
 // A lesson's text in the language now spoken. Its arguments are freed.

@@ -4,10 +4,8 @@
 
 QString say(const LessonText& text)
 {
-    QString said = text.context ? QCoreApplication::translate(text.context, text.source) : QString::fromUtf8(text.source);
-    for (const std::string& argument : text.arguments)
-        said = said.arg(QString::fromStdString(argument));
-    return said;
+    const QString said = text.context ? QCoreApplication::translate(text.context, text.source) : QString::fromUtf8(text.source);
+    return QString::fromStdString(fillIn(said.toStdString(), text.arguments));
 }
 
 QString say(const std::vector<LessonText>& parts)
