@@ -112,3 +112,33 @@ export function place(element: HTMLElement, box: CssBox): void {
   element.style.width = `${box.width}px`;
   element.style.height = `${box.height}px`;
 }
+
+// One title heads both groups of fields; the second heading starts where
+// it does in English, above wave 2's fields, however long the first is.
+export function placeHeadings(first: HTMLElement, second: HTMLElement, border: HTMLElement, scale: number): void {
+  // Measured a hundred times larger: an engine that gives a space a whole
+  // pixel's width (4 px for 3.61) would otherwise add up the rounding of
+  // each space in the runs.
+  const style = getComputedStyle(first);
+  const measure = document.createElement('canvas').getContext('2d')!;
+  measure.font = `${style.fontWeight} ${parseFloat(style.fontSize) * 100}px ${style.fontFamily}`;
+  const width = (text: string) => measure.measureText(text).width / 100;
+  const lead = ' '.repeat(9);
+  const firstAt = width(lead);
+  const secondAt = width(`${lead}amplitude - frequency - phase${' '.repeat(21)}`);
+  // The first heading as shown, whatever its spaces measure there.
+  const firstWidth = first.getBoundingClientRect().width + width(' ');
+  first.style.left = `${firstAt}px`;
+  second.style.left = `${Math.max(secondAt, firstAt + firstWidth)}px`;
+  border.style.top = `${(HeadingFontPixels * 0.75) * scale}px`;
+}
+
+// Calls changed whenever the device's pixel ratio changes: the window moved
+// to another screen, or the browser zoomed.
+export function onRatioChange(changed: () => void): void {
+  const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  query.addEventListener('change', () => {
+    changed();
+    onRatioChange(changed);
+  }, { once: true });
+}
