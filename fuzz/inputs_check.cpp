@@ -2,6 +2,7 @@
 
 #include "lesson/graphtone.h"
 #include "lesson/measure.h"
+#include "lesson/text.h"
 #include "sim/envelope.h"
 #include "sim/mapping.h"
 #include "sim/numbers.h"
@@ -135,6 +136,16 @@ void checkMeasure(Violations& v, const WaveParameters& p)
     }
 }
 
+// A text typed goes into a said text as it is, as an argument, and a text
+// with nothing to fill in stays as it is, whatever % it holds.
+void checkFilledIn(Violations& v, std::string_view text)
+{
+    const std::string typed(text);
+    v.require(fillIn(text, {}) == typed, "a text with no arguments stays");
+    v.require(fillIn("'%1'", std::vector<std::string> {typed}) == "'" + typed + "'", "an argument is put in as it is");
+    v.require(fillIn("%2 %1", std::vector<std::string> {typed, typed}) == typed + " " + typed, "each placeholder once");
+}
+
 // The command line's texts: a pace, a zoom, a wave's "A,F,P" and Measure's "A,B".
 void checkCommandLineTexts(Violations& v, std::string_view text)
 {
@@ -162,6 +173,7 @@ void checkCommandLineTexts(Violations& v, std::string_view text)
         v.require(!ReadParameters(fields, p), "a wave taken at start is never refused by RUN");
     }
     checkMeasureAt(v, text);
+    checkFilledIn(v, text);
 }
 
 } // namespace
