@@ -51,6 +51,39 @@ std::optional<double> pictureTime(const X11Driver& user)
     return X / XPerSecond;
 }
 
+// The simulated time a stopped picture shows, read from wave 2's phasor:
+// its marker turns 1.8 times a second from the right, so its angle gives the
+// time within a turn, and the picture stopped less than a turn (0.56 s)
+// after the click at simulated time clicked.
+std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
+{
+    const ScreenPanel wave2 = user.panel(2);
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, wave2.interior.x(), wave2.interior.y(), wave2.interior.width(), wave2.interior.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    double columns = 0;
+    double rows = 0;
+    int marker = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
+                columns += x;
+                rows += y;
+                ++marker;
+            }
+    if (marker == 0)
+        return std::nullopt;
+    const UserCoordinates& u = wave2.user;
+    const double x = u.x1 + columns / marker / (shot.width() - 1) * (u.x2 - u.x1);
+    const double y = u.y1 + rows / marker / (shot.height() - 1) * (u.y2 - u.y1);
+    const double omega = angularFrequency(1.8f);
+    const double turn = TwoPi / omega;
+    double t = std::atan2(y, x) / omega;
+    t += turn * std::ceil((clicked - 0.05 - t) / turn);
+    return t;
+}
+
 // A look at the picture: it showed simulated time t, at the latest at the
 // moment at, in seconds on the test's clock.
 struct Look {
@@ -203,6 +236,9 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     user.clickStop();
     const qint64 stopped = (beforeStop + clock.elapsed()) / 2;
     QTest::qWait(1000);
+    const double ranFor = (stopped - ran) / 1000.0;
+    const std::optional<double> pictureStopped = pictureStoppedAt(user, ranFor);
+    QVERIFY2(pictureStopped, "no marker on wave 2's phasor after the STOP");
     recorder.terminate();
     QVERIFY(recorder.waitForFinished(5000));
     // A null sink's monitor gives samples only while something plays, so
@@ -249,24 +285,30 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     const double pitch = zeroCrossingFrequency(withoutDryStretches(heard, dry), Rate);
     // Where the sound was in simulated time when it fell silent, read from
     // its dips: each is a moment the waves cancel, 0.625 s + k * 1.25 s into
-    // the run. k is the one that brings it nearest the STOP.
-    const double ranFor = (stopped - ran) / 1000.0;
+    // the run. k is the one that brings it nearest where the picture stopped.
     const double heardFor = double(off - on) / Rate;
     double silentAt = heardFor - dips.front() + 0.625;
-    while (silentAt + 0.625 < ranFor)
+    while (silentAt + 0.625 < *pictureStopped)
         silentAt += 1.25;
-    qInfo("STOP %.3f s after RUN; heard %.3f s (the recording starts with the sound); %zu dips, beats at %.4f Hz; "
-          "pitch %.1f Hz; silent at simulated time %.3f s",
-          ranFor, heardFor, dips.size(), beats, pitch, silentAt);
+    qInfo("STOP %.3f s after RUN, the picture stopped at %.3f s; heard %.3f s (the recording starts with the sound); "
+          "%zu dips, beats at %.4f Hz; pitch %.1f Hz; silent at simulated time %.3f s",
+          ranFor, *pictureStopped, heardFor, dips.size(), beats, pitch, silentAt);
     QVERIFY2(std::abs(beats / 0.8 - 1) < 0.02, qPrintable(QString::number(beats)));
     QVERIFY2(std::abs(pitch - 442.2) < 3, qPrintable(QString::number(pitch)));
     // The sound follows the drawing's clock, so it falls silent at the
-    // simulated time the STOP came at, plus what was already on its way.
-    QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+    // simulated time the picture stopped at, plus what was already on its
+    // way.
+    QVERIFY2(silentAt - *pictureStopped < 0.1 && silentAt - *pictureStopped > -0.05,
+             qPrintable(QString("%1 s after the picture stopped").arg(silentAt - *pictureStopped)));
 
-    // On a quiet machine the output never runs dry: not a click in the run.
-    if (busyPerCore == 0)
+    if (busyPerCore == 0) {
+        // On a quiet machine the window answers the STOP at once, so the
+        // sound falls silent within 0.1 s of the click; a busy one may keep
+        // the window itself waiting for a processor, picture and sound alike.
+        QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
+        // Nor does its output ever run dry: not a click in the run.
         QVERIFY2(dry.empty(), qPrintable("the output ran dry on a quiet machine: " + dryAt.join(", ")));
+    }
 
     // Each silence is heard as the picture's clock is where the waves
     // cancel, as far as the picture is seen: the sum's first five seconds.
