@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/keyboard.h"
 #include "lesson/measure.h"
 #include "sim/runs.h"
 #include "sim/waves.h"
@@ -55,6 +56,8 @@ public:
     const Measure& measure() const { return measure_; }
     MeasureDoes measureKey(MeasureKey key) { return measure_.key(key, waves(), running()); }
     std::vector<LessonText> measureLine() const { return measure_.line(waves()); }
+    // Where the keyboard goes.
+    Keyboard& keyboard() { return keyboard_; }
 
     // What a frame did and wants.
     struct Frame {
@@ -113,6 +116,7 @@ private:
     Runs runs_;
     bool envelope_ = false;
     Measure measure_;
+    Keyboard keyboard_ {measure_};
     std::string period_;
     std::vector<SoundCue> cues_;
 };

@@ -2,6 +2,7 @@
 // the buttons' rules, a nested RUN, pause and step, the envelope, QUIT, and
 // the scene that a new size draws again. Plain C++, so it runs wherever the
 // lesson is built.
+#include "lesson/keyboard.h"
 #include "lesson/lesson.h"
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
@@ -488,6 +489,78 @@ void textsAreFilledIn()
     }
     current = "";
 }
+
+// Sequences of what happens, each followed by where the keyboard is then.
+void theKeyboardsMoves()
+{
+    enum class Event { Load, Run, Reset, RunEnd, MeasureOn, MeasureOff, TookToText3, TookToCommand2, TookToPicture6, TookNowhere };
+    struct Row {
+        const char* name;
+        std::vector<Event> events;
+        KeyPlace holder;
+    };
+    using enum Event;
+    const Row rows[] = {
+        {"the window opens on RUN", {Load}, KeyPlace::Command1},
+        {"RUN gives it to STOP", {Load, Run}, KeyPlace::Command2},
+        {"a run's end gives it to the first field", {Load, Run, RunEnd}, KeyPlace::Text1},
+        {"RESET gives it to RUN", {Load, TookToText3, Reset}, KeyPlace::Command1},
+        {"Measure takes it to the sum's panel", {Load, MeasureOn}, KeyPlace::Picture6},
+        {"a RUN from Measure's panel leaves it there", {Load, MeasureOn, Run}, KeyPlace::Picture6},
+        {"a run's end while measuring leaves it", {Load, MeasureOn, TookToCommand2, Run, RunEnd}, KeyPlace::Command2},
+        {"leaving Measure gives it back to who had it", {Load, TookToText3, MeasureOn, MeasureOff}, KeyPlace::Text3},
+        {"leaving Measure with no holder before gives it to RUN", {MeasureOn, MeasureOff}, KeyPlace::Command1},
+        {"leaving Measure where the panel had lost it leaves it", {Load, MeasureOn, TookToCommand2, MeasureOff}, KeyPlace::Command2},
+        {"taken back to the panel, leaving gives it back", {Load, TookToText3, MeasureOn, TookToCommand2, TookToPicture6, MeasureOff}, KeyPlace::Text3},
+        {"Measure turned on twice remembers the first holder", {Load, TookToText3, MeasureOn, MeasureOn, MeasureOff}, KeyPlace::Text3},
+        {"a page that lost the keyboard keeps nothing", {Load, TookNowhere, Run}, KeyPlace::Command2},
+    };
+    for (const Row& row : rows) {
+        current = row.name;
+        Measure measure;
+        Keyboard keyboard(measure);
+        for (const Event event : row.events) {
+            Keyboard::Move move;
+            switch (event) {
+            case Load: move = keyboard.loaded(); break;
+            case Run: move = keyboard.ran(); break;
+            case Reset: move = keyboard.reset(); break;
+            case RunEnd: move = keyboard.runEnded(); break;
+            case MeasureOn:
+                measure.turnOn();
+                move = keyboard.measureOn();
+                break;
+            case MeasureOff:
+                measure.turnOff();
+                move = keyboard.measureOff();
+                break;
+            case TookToText3: keyboard.tookTo(KeyPlace::Text3); break;
+            case TookToCommand2: keyboard.tookTo(KeyPlace::Command2); break;
+            case TookToPicture6: keyboard.tookTo(KeyPlace::Picture6); break;
+            case TookNowhere: keyboard.tookTo(KeyPlace::Nowhere); break;
+            }
+            // A move says where the keyboard is now.
+            EXPECT(!move || *move == keyboard.holder());
+        }
+        EXPECT(keyboard.holder() == row.holder);
+    }
+    current = "";
+}
+
+// The design's Tab order, with the sum's panel closing it while measuring.
+void theTabRing()
+{
+    Measure measure;
+    Keyboard keyboard(measure);
+    std::string names;
+    for (const KeyPlace place : keyboard.tabRing())
+        names += std::string(keyPlaceName(place)) + " ";
+    EXPECT(names == "Text2 Text6 Text5 Text4 Text3 Text1 Command4 Command3 Command1 Command2 ");
+    measure.turnOn();
+    EXPECT(keyboard.tabRing().size() == 11 && keyboard.tabRing().back() == KeyPlace::Picture6);
+    measure.turnOff();
+    EXPECT(keyboard.tabRing().size() == 10);
+}
 } // namespace
 
 int main()
@@ -509,6 +582,8 @@ int main()
         {"the menu's keys", theMenusKeys},
         {"the readouts", theReadouts},
         {"texts are filled in", textsAreFilledIn},
+        {"the keyboard's moves", theKeyboardsMoves},
+        {"the Tab ring", theTabRing},
     };
     return plaintest::runAll(tests);
 }

@@ -8,6 +8,7 @@
 #include "sim/mapping.h"
 #include "sim/runs.h"
 #include "window/form/fieldreading.h"
+#include "window/form/keyboardmoves.h"
 #include "window/form/measuring.h"
 #include "window/form/readouts.h"
 #include "window/form/windowtexts.h"
@@ -78,8 +79,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>(
     new RunPause(*commands_, *state_, this);
     hearing_ = new Hearing(*state_, this);
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
+    keys_ = new KeyboardMoves(state_->keyboard(), *this,
+                              {{KeyPlace::Text1, Text1},
+                               {KeyPlace::Text2, Text2},
+                               {KeyPlace::Text3, Text3},
+                               {KeyPlace::Text4, Text4},
+                               {KeyPlace::Text5, Text5},
+                               {KeyPlace::Text6, Text6},
+                               {KeyPlace::Command1, Command1},
+                               {KeyPlace::Command2, Command2},
+                               {KeyPlace::Command3, Command3},
+                               {KeyPlace::Command4, Command4},
+                               {KeyPlace::Picture6, Picture6}},
+                              this);
+    keys_->closeRing();
     // After the readouts, so that its look at the time panels comes first.
-    measuring_ = new Measuring(*state_, *hearing_, *commands_, {Picture3, Picture4, Picture6}, *Command2, this);
+    measuring_ = new Measuring(*state_, *hearing_, *commands_, {Picture3, Picture4, Picture6}, *keys_, this);
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
     worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
     zoom_ = new Zoom(*this, *screenFit_, *commands_, this);
@@ -105,7 +120,6 @@ void Form1::buildLayout()
     placeFields();
     placePanels();
     placePanelLabels();
-    closeTabRing();
 }
 
 void Form1::placeButtons()
@@ -198,14 +212,6 @@ void Form1::placePanelLabels()
     Label8 = makePeriodLabel(designed("Label8"));
 }
 
-void Form1::closeTabRing()
-{
-    // The designed Tab order, a closed ring.
-    QWidget* ring[] = {Text2, Text6, Text5, Text4, Text3, Text1, Command4, Command3, Command1, Command2, Text2};
-    for (std::size_t i = 0; i + 1 < std::size(ring); ++i)
-        setTabOrder(ring[i], ring[i + 1]);
-}
-
 void Form1::connectCommands()
 {
     // The menu's items and shortcuts call the buttons' own handlers.
@@ -245,7 +251,7 @@ void Form1::Form_Load()
 {
     screenFit_->fill();
     PrepareGraphs();
-    Command1->setFocus();
+    keys_->after(&Keyboard::loaded);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -303,7 +309,7 @@ void Form1::Command4_Click()
     clock_->showDrawing();
     if (refused)
         return;
-    Command1->setFocus();
+    keys_->after(&Keyboard::reset);
 }
 
 void Form1::showExample(int index)
@@ -324,10 +330,7 @@ void Form1::RunAnimation()
     clock_->showDrawing();
     if (refused)
         return;
-    if (!measuring_->hasKeyboard()) {
-        Command2->setFocus();
-        Command2->repaint();
-    }
+    keys_->after(&Keyboard::ran);
     texts_->showPeriod(QString::fromStdString(state_->lesson().period()));
 }
 
@@ -372,9 +375,7 @@ void Form1::finishRun()
         return;
     playSound();
     clock_->releaseDrawing();
-    // While measuring, the keyboard stays where it is, so the keys go on working.
-    if (!measuring_->on())
-        Text1->setFocus();
+    keys_->after(&Keyboard::runEnded);
     emit runEnded();
 }
 

@@ -12,6 +12,7 @@ class Choices;
 class Commands;
 class FieldReading;
 class Hearing;
+class KeyboardMoves;
 class Measuring;
 class PanelLabel;
 class PlotPanel;
@@ -70,7 +71,6 @@ private:
     void placeFields();
     void placePanels();
     void placePanelLabels();
-    void closeTabRing();
     void connectCommands();
     void Form_Load();
 
@@ -109,6 +109,7 @@ private:
     Choices* choices_ = nullptr;
     RunClock* clock_ = nullptr;
     Hearing* hearing_ = nullptr;
+    KeyboardMoves* keys_ = nullptr;
     Measuring* measuring_ = nullptr;
     WindowTexts* texts_ = nullptr;
     Worksheet* worksheet_ = nullptr;

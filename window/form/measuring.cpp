@@ -3,6 +3,7 @@
 #include "display/colours.h"
 #include "display/plotpanel.h"
 #include "lesson/graphtone.h"
+#include "window/form/keyboardmoves.h"
 #include "window/form/lessontext.h"
 #include "window/menu/commands.h"
 #include "window/run/runstate.h"
@@ -18,8 +19,8 @@
 #include <algorithm>
 
 Measuring::Measuring(RunState& state, Hearing& hearing, Commands& commands, const std::array<PlotPanel*, 3>& timePanels,
-                     QWidget& ringBefore, QObject* parent)
-    : QObject(parent), state_(state), hearing_(hearing), commands_(commands), panels_(timePanels), ringBefore_(ringBefore)
+                     KeyboardMoves& keys, QObject* parent)
+    : QObject(parent), state_(state), hearing_(hearing), commands_(commands), panels_(timePanels), keys_(keys)
 {
     for (PlotPanel* panel : panels_)
         panel->installEventFilter(this);
@@ -40,11 +41,6 @@ bool Measuring::on() const
     return state_.measure().on();
 }
 
-bool Measuring::hasKeyboard() const
-{
-    return on() && panels_[2]->hasFocus();
-}
-
 void Measuring::turnOn()
 {
     state_.measure().turnOn();
@@ -59,15 +55,12 @@ void Measuring::turnOnAt(double a, double b)
 
 void Measuring::begin()
 {
-    PlotPanel* sum = panels_[2];
-    if (sum->focusPolicy() == Qt::NoFocus)
-        focusBefore_ = sum->window()->focusWidget();
     commands_.showMeasure(true);
-    // Only now is the sum's panel in the Tab ring, after STOP, where RUN
-    // leaves the keyboard; once off again, Tab passes it by.
-    sum->setFocusPolicy(Qt::StrongFocus);
-    QWidget::setTabOrder(&ringBefore_, sum);
-    sum->setFocus(Qt::OtherFocusReason);
+    // Only now is the sum's panel in the Tab ring; once off again, Tab
+    // passes it by.
+    panels_[2]->setFocusPolicy(Qt::StrongFocus);
+    keys_.closeRing();
+    keys_.after(&Keyboard::measureOn);
     showCursors();
     say(line());
 }
@@ -87,15 +80,9 @@ void Measuring::end()
     sum->setAccessibleDescription(QString());
     if (QToolTip::isVisible())
         QToolTip::hideText();
-    const bool hadFocus = sum->hasFocus() || sum->window()->focusWidget() == sum;
+    keys_.after(&Keyboard::measureOff);
+    keys_.closeRing();
     sum->setFocusPolicy(Qt::NoFocus);
-    if (hadFocus) {
-        if (focusBefore_ && focusBefore_->isEnabled() && focusBefore_->focusPolicy() != Qt::NoFocus)
-            focusBefore_->setFocus(Qt::OtherFocusReason);
-        else
-            sum->clearFocus();
-    }
-    focusBefore_ = nullptr;
 }
 
 QString Measuring::line() const

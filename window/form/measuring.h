@@ -3,7 +3,6 @@
 #include "lesson/measure.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -11,6 +10,7 @@
 
 class Commands;
 class Hearing;
+class KeyboardMoves;
 class PlotPanel;
 class QKeyEvent;
 class QWidget;
@@ -27,14 +27,11 @@ class Measuring : public QObject {
 
 public:
     // The time panels in the order wave 1, wave 2, sum; while measuring, the
-    // sum's comes after ringBefore in the Tab ring.
+    // sum's is in the Tab ring, with the keyboard when Measure begins.
     Measuring(RunState& state, Hearing& hearing, Commands& commands, const std::array<PlotPanel*, 3>& timePanels,
-              QWidget& ringBefore, QObject* parent);
+              KeyboardMoves& keys, QObject* parent);
 
     bool on() const;
-    // Measure is on and the sum's panel has the keyboard: a RUN leaves it
-    // there, so that the keys go on working through the run.
-    bool hasKeyboard() const;
     // Both cursors at 0 s, A active, the sum's panel with the keyboard.
     void turnOn();
     // The same with the cursors at a and b (--measure-at).
@@ -73,9 +70,7 @@ private:
     Hearing& hearing_;
     Commands& commands_;
     std::array<PlotPanel*, 3> panels_;
-    QWidget& ringBefore_;
-    // What had the keyboard before Measure took it.
-    QPointer<QWidget> focusBefore_;
+    KeyboardMoves& keys_;
     // The time panel a press began a drag in.
     PlotPanel* dragging_ = nullptr;
 };

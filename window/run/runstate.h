@@ -50,6 +50,8 @@ public:
     Measure& measure() { return lesson_.measure(); }
     const Measure& measure() const { return lesson_.measure(); }
     MeasureDoes measureKey(MeasureKey key) { return lesson_.measureKey(key); }
+    // Where the keyboard goes.
+    Keyboard& keyboard() { return lesson_.keyboard(); }
 
     const WaveParameters& waves() const { return lesson_.waves(); }
     double pace() const { return lesson_.pace(); }
