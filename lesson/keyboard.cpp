@@ -42,6 +42,14 @@ std::string_view keyPlaceName(KeyPlace place)
     return "";
 }
 
+KeyPlace keyPlaceNamed(std::string_view name)
+{
+    for (int place = 0; place <= static_cast<int>(KeyPlace::Picture6); ++place)
+        if (!name.empty() && keyPlaceName(static_cast<KeyPlace>(place)) == name)
+            return static_cast<KeyPlace>(place);
+    return KeyPlace::Nowhere;
+}
+
 Keyboard::Move Keyboard::moveTo(KeyPlace place)
 {
     holder_ = place;

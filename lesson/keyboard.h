@@ -24,6 +24,8 @@ enum class KeyPlace {
 
 // The control's name, "Text1" ... "Picture6", or "" for Nowhere.
 std::string_view keyPlaceName(KeyPlace place);
+// The control of that name; Nowhere for any other.
+KeyPlace keyPlaceNamed(std::string_view name);
 
 // Where the keyboard goes. Every move of it is decided here: after the
 // window opens, a RUN, a RESET, a run's end, Measure turned on and off, and

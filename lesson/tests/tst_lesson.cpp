@@ -556,6 +556,9 @@ void theTabRing()
     for (const KeyPlace place : keyboard.tabRing())
         names += std::string(keyPlaceName(place)) + " ";
     EXPECT(names == "Text2 Text6 Text5 Text4 Text3 Text1 Command4 Command3 Command1 Command2 ");
+    for (const KeyPlace place : keyboard.tabRing())
+        EXPECT(keyPlaceNamed(keyPlaceName(place)) == place);
+    EXPECT(keyPlaceNamed("Picture5") == KeyPlace::Nowhere && keyPlaceNamed("") == KeyPlace::Nowhere);
     measure.turnOn();
     EXPECT(keyboard.tabRing().size() == 11 && keyboard.tabRing().back() == KeyPlace::Picture6);
     measure.turnOff();

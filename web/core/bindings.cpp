@@ -2,6 +2,7 @@
 // numbers in, points, texts and samples out. The canvases read the panels'
 // rasters through memory views, without a copy.
 #include "lesson/graphtone.h"
+#include "lesson/keyboard.h"
 #include "lesson/lesson.h"
 #include "lesson/measure.h"
 #include "lesson/menu.h"
@@ -209,6 +210,23 @@ public:
     void turnMeasureOn() { lesson_.measure().turnOn(); }
     void turnMeasureOnAt(double a, double b) { lesson_.measure().turnOnAt(a, b); }
     void turnMeasureOff() { lesson_.measure().turnOff(); }
+    // Where the keyboard goes now that this happened, told which control has
+    // it by its name ("" for none): a control's name, or "" where it stays.
+    std::string keyboardAfter(Keyboard::Move (Keyboard::*happened)(), const std::string& holder)
+    {
+        Keyboard& keyboard = lesson_.keyboard();
+        keyboard.tookTo(keyPlaceNamed(holder));
+        const Keyboard::Move move = (keyboard.*happened)();
+        return move ? std::string(keyPlaceName(*move)) : std::string();
+    }
+    // The Tab ring's controls by name, in order.
+    std::vector<std::string> tabRing()
+    {
+        std::vector<std::string> ring;
+        for (const KeyPlace place : lesson_.keyboard().tabRing())
+            ring.emplace_back(keyPlaceName(place));
+        return ring;
+    }
     // A key as MeasureKey's number; gives MeasureDoes's.
     int measureKey(int key)
     {
@@ -471,7 +489,14 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("cursors", &Page::cursors)
         .function("measureLine", &Page::measureLine)
         .function("measureHearing", &Page::measureHearing)
-        .function("measureTick", &Page::measureTick);
+        .function("measureTick", &Page::measureTick)
+        .function("keyboardLoaded", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::loaded, holder); })
+        .function("keyboardRan", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::ran, holder); })
+        .function("keyboardReset", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::reset, holder); })
+        .function("keyboardRunEnded", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::runEnded, holder); })
+        .function("keyboardMeasureOn", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::measureOn, holder); })
+        .function("keyboardMeasureOff", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::measureOff, holder); })
+        .function("tabRing", &Page::tabRing);
 
     class_<Sound>("Sound")
         .constructor<double, double, double>()

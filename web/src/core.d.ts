@@ -71,6 +71,15 @@ declare module 'korvandel-core' {
     turnMeasureOn(): void;
     turnMeasureOnAt(a: number, b: number): void;
     turnMeasureOff(): void;
+    // Where the keyboard goes now, told who has it: controls by name, "" for
+    // none, or where it stays.
+    keyboardLoaded(holder: string): string;
+    keyboardRan(holder: string): string;
+    keyboardReset(holder: string): string;
+    keyboardRunEnded(holder: string): string;
+    keyboardMeasureOn(holder: string): string;
+    keyboardMeasureOff(holder: string): string;
+    tabRing(): EmVector<string>;
     // key: the lesson's MeasureKey, in order; gives its MeasureDoes.
     measureKey(key: number): number;
     // A press puts A (and B) at the time under a device position of a time panel; a drag or release puts B there.

@@ -1,7 +1,6 @@
 // The window's keys, which work wherever the focus is, also while typing in
 // a field; they are the lesson's, as its menu shows them. F5, Ctrl+R and
 // Ctrl+Q are the browser's own; Alt+R, Alt+N and Alt+Q take their places.
-// And the design's Tab order, a closed ring.
 import type { LessonItem } from './lessonmenu';
 import { MeasureKey, measureKeyOf } from './measure';
 import type { Menu } from './menu';
@@ -68,21 +67,4 @@ export function wireKeys(target: KeyTarget): void {
     act();
   }, true);
   document.addEventListener('pointerdown', () => target.gesture(), true);
-}
-
-// Tab and Shift+Tab go round ring, in its order, closed; while extended()
-// says so, extra closes it after its last.
-export function tabRing(ring: HTMLElement[], extra: HTMLElement, extended: () => boolean): void {
-  [...ring, extra].forEach((control, i) => {
-    if (control !== extra) control.tabIndex = i + 1;
-    control.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey) return;
-      const now = extended() ? [...ring, extra] : ring;
-      const at = now.indexOf(control);
-      if (!event.shiftKey && at === now.length - 1) now[0].focus();
-      else if (event.shiftKey && at === 0) now[now.length - 1].focus();
-      else return;
-      event.preventDefault();
-    });
-  });
 }

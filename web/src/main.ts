@@ -5,7 +5,8 @@ import loadCore, { type Core, type EmVector } from 'korvandel-core';
 import { Choices } from './choices';
 import { Form1Ui } from './form1ui';
 import { FrameClock } from './frames';
-import { tabRing, wireKeys } from './keys';
+import { KeyboardMoves } from './keyboard';
+import { wireKeys } from './keys';
 import { onRatioChange } from './layout';
 import { Does, LessonItem, lessonMenu, menuItems, openMenuOnBackground } from './lessonmenu';
 import { MeasureDoes, MeasureKey, Measuring } from './measure';
@@ -25,6 +26,7 @@ class Form1 extends Form1Ui {
   private readonly choices: Choices;
   private readonly hearing: Hearing;
   private readonly measuring: Measuring;
+  private readonly keys: KeyboardMoves;
   private readonly menu: Menu;
   private readonly frames = new FrameClock(() => this.frame());
   private problems: (() => string)[] = [];
@@ -37,10 +39,12 @@ class Form1 extends Form1Ui {
     this.choices = new Choices(core);
     this.hearing = new Hearing(core);
     this.hearing.onLost(() => this.soundLost());
-    // The design's Tab order; while Measure is on, the sum's time panel
-    // closes the ring.
-    const ring: HTMLElement[] = [this.fields[1], this.fields[5], this.fields[4], this.fields[3], this.fields[2], this.fields[0], this.Command4, this.Command3, this.Command1, this.Command2];
-    tabRing(ring, this.panels[5].raster, () => this.measuring.on());
+    const controls: Record<string, HTMLElement> = {
+      Command1: this.Command1, Command2: this.Command2, Command3: this.Command3, Command4: this.Command4,
+      Picture6: this.panels[5].raster,
+    };
+    this.fields.forEach((field, i) => { controls[`Text${i + 1}`] = field; });
+    this.keys = new KeyboardMoves(controls, () => this.page.tabRing());
     this.measuring = new Measuring(core, this.page, this.hearing, this.panels);
     this.measuring.onChange(() => {
       this.showProblems();
@@ -81,8 +85,8 @@ class Form1 extends Form1Ui {
     this.page.setEnvelope(this.choices.envelope);
     useLanguage(start.language ?? rememberedChoice());
     this.layout();
-    this.Command1.focus();
-    if (start.measure) this.measuring.turnOn(start.measure === true ? null : start.measure);
+    this.keys.after((holder) => this.page.keyboardLoaded(holder));
+    if (start.measure) this.measureOn(start.measure === true ? null : start.measure);
     document.body.dataset.ready = 'true';
     // For the bench: when the window was first painted. Then, while the
     // page is idle, the core's run is taken once unseen, so that the
@@ -168,8 +172,7 @@ class Form1 extends Form1Ui {
     this.page.chooseSound(this.choices.sound && this.soundAvailable());
     performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
-    // Measure's keys go on working through a run started from its panel.
-    if (!this.measuring.hasFocus()) this.Command2.focus();
+    this.keys.after((holder) => this.page.keyboardRan(holder));
     this.showPeriod();
     this.measuring.update(false);
     this.showFrame();
@@ -209,7 +212,7 @@ class Form1 extends Form1Ui {
     this.hideRefusal();
     this.showFrame();
     this.measuring.update(false);
-    this.Command1.focus();
+    this.keys.after((holder) => this.page.keyboardReset(holder));
   }
 
   private showExample(index: number): void {
@@ -246,8 +249,7 @@ class Form1 extends Form1Ui {
     if (this.ended) return;
     const result = this.page.advance(performance.now(), FrameBudgetMillis);
     this.showFrame();
-    // While Measure is on, its keys keep working after a run.
-    if (result.runsEnded > 0 && !this.measuring.on()) this.fields[0].focus();
+    if (result.runsEnded > 0) this.keys.after((holder) => this.page.keyboardRunEnded(holder));
     if (result.runsEnded > 0 && !this.page.running()) requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-run-shown'), 0));
     this.hearing.follow(this.page);
     this.showState();
@@ -328,14 +330,24 @@ class Form1 extends Form1Ui {
   private toggleMeasure(): void {
     if (this.ended) return;
     if (this.measuring.on()) this.leaveMeasure();
-    else this.measuring.turnOn();
+    else this.measureOn(null);
   }
 
-  // Measure off: the sum's panel leaves the Tab ring, RUN takes the focus.
+  // Measure on: the sum's panel joins the Tab ring and takes the keyboard.
+  private measureOn(at: { a: number; b: number } | null): void {
+    this.measuring.turnOn(at);
+    this.keys.renumber();
+    this.keys.after((holder) => this.page.keyboardMeasureOn(holder));
+  }
+
+  // Measure off: the sum's panel leaves the Tab ring, and the keyboard goes
+  // back where it was.
   private leaveMeasure(): void {
-    const focused = this.measuring.turnOff();
+    this.keys.after((holder) => {
+      this.measuring.turnOff();
+      return this.page.keyboardMeasureOff(holder);
+    });
     this.showProblems();
-    if (focused) this.Command1.focus();
   }
 
   private measureKey(key: MeasureKey): void {

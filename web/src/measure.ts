@@ -94,13 +94,12 @@ export class Measuring {
     this.changed = handler;
   }
 
-  // Both cursors at 0 s, or at a and b; the sum's time panel takes the focus.
+  // Both cursors at 0 s, or at a and b; the sum's time panel can take the
+  // keyboard.
   turnOn(at: { a: number; b: number } | null = null): void {
     if (at) this.page.turnMeasureOnAt(at.a, at.b);
     else this.page.turnMeasureOn();
     const raster = this.sum.raster;
-    // Reached by Tab after the window's controls, only while Measure is on.
-    raster.tabIndex = 11;
     raster.setAttribute('role', 'img');
     raster.setAttribute('aria-label', this.sum.element.getAttribute('aria-label') ?? '');
     raster.setAttribute('aria-describedby', this.sum.description.id);
@@ -113,12 +112,10 @@ export class Measuring {
     this.line.hidden = false;
     this.shown = '';
     this.update(true);
-    raster.focus({ preventScroll: true });
   }
 
-  // Gives whether the sum's panel had the focus, which it loses now.
-  turnOff(): boolean {
-    const focused = document.activeElement === this.sum.raster;
+  // The sum's panel leaves the Tab ring.
+  turnOff(): void {
     this.page.turnMeasureOff();
     this.hearing.stopTone();
     const raster = this.sum.raster;
@@ -133,7 +130,6 @@ export class Measuring {
     this.live.replaceChildren();
     this.shown = '';
     this.failure = '';
-    return focused;
   }
 
   // Whether the sum's time panel has the keyboard's focus for Measure's keys.

@@ -243,6 +243,12 @@ test('Esc stops a run and keeps Measure; with no run it leaves Measure; the end 
   await page.focus('#Command2');
   await page.press('Tab');
   assert.equal((await state(page)).focus, 'Text2');
+  // Leaving Measure gives the keyboard back to the control that had it.
+  await page.focus('#Text3');
+  await page.press('Alt+M');
+  assert.ok(await focused(page));
+  await page.press('Escape');
+  assert.equal((await state(page)).focus, 'Text3');
   assert.deepEqual(await page.errors(), []);
   await page.close();
 });

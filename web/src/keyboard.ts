@@ -1,0 +1,49 @@
+// The lesson's moves of the keyboard carried out among the page's controls,
+// which the core names as the window does. Before each, the lesson is told
+// which control has the keyboard now, wherever a click or Tab took it.
+import type { EmVector } from 'korvandel-core';
+
+export class KeyboardMoves {
+  // ring: the lesson's Tab ring as it is now, by name.
+  constructor(private readonly controls: Record<string, HTMLElement>, private readonly ring: () => EmVector<string>) {
+    // Tab and Shift+Tab go round the ring, in its order, closed.
+    for (const control of Object.values(controls)) {
+      control.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey) return;
+        const now = this.order();
+        const at = now.indexOf(control);
+        if (at < 0) return;
+        if (!event.shiftKey && at === now.length - 1) now[0].focus();
+        else if (event.shiftKey && at === 0) now[now.length - 1].focus();
+        else return;
+        event.preventDefault();
+      });
+    }
+    this.renumber();
+  }
+
+  // Asks the lesson where the keyboard goes now that something happened,
+  // telling it who has it, and moves it there.
+  after(happened: (holder: string) => string): void {
+    const name = happened(this.holder());
+    if (name) this.controls[name]?.focus({ preventScroll: true });
+  }
+
+  // The browser's own Tab order follows the ring's, after it changed.
+  renumber(): void {
+    this.order().forEach((control, i) => { control.tabIndex = i + 1; });
+  }
+
+  private order(): HTMLElement[] {
+    const names = this.ring();
+    const controls: HTMLElement[] = [];
+    for (let i = 0; i < names.size(); ++i) controls.push(this.controls[names.get(i)]);
+    names.delete();
+    return controls;
+  }
+
+  private holder(): string {
+    for (const [name, control] of Object.entries(this.controls)) if (document.activeElement === control) return name;
+    return '';
+  }
+}
