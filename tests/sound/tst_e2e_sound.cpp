@@ -28,38 +28,12 @@ std::vector<std::int16_t> samplesOf(const QByteArray& raw)
     return samples;
 }
 
-// The simulated time the picture shows: where the sum's marker is, read
-// from the screen while it is within the sum's five seconds.
-std::optional<double> pictureTime(const X11Driver& user)
+// Where a panel's marker is, in the panel's user coordinates: the middle of
+// its pure red pixels. Nothing when none is within the panel.
+std::optional<PlanePoint> markerIn(const ScreenPanel& panel)
 {
-    const ScreenPanel sum = user.panel(6);
     const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, sum.interior.x(), sum.interior.y(), sum.interior.width(), sum.interior.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    double columns = 0;
-    int marker = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, y) == QColor(255, 0, 0)) {
-                columns += x;
-                ++marker;
-            }
-    if (marker == 0)
-        return std::nullopt;
-    const double X = sum.user.x1 + columns / marker / (shot.width() - 1) * (sum.user.x2 - sum.user.x1);
-    return X / XPerSecond;
-}
-
-// The simulated time a stopped picture shows, read from wave 2's phasor:
-// its marker turns 1.8 times a second from the right, so its angle gives the
-// time within a turn, and the picture stopped less than a turn (0.56 s)
-// after the click at simulated time clicked.
-std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
-{
-    const ScreenPanel wave2 = user.panel(2);
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, wave2.interior.x(), wave2.interior.y(), wave2.interior.width(), wave2.interior.height())
+                            ->grabWindow(0, panel.interior.x(), panel.interior.y(), panel.interior.width(), panel.interior.height())
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
     double columns = 0;
@@ -74,12 +48,33 @@ std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
             }
     if (marker == 0)
         return std::nullopt;
-    const UserCoordinates& u = wave2.user;
-    const double x = u.x1 + columns / marker / (shot.width() - 1) * (u.x2 - u.x1);
-    const double y = u.y1 + rows / marker / (shot.height() - 1) * (u.y2 - u.y1);
+    const UserCoordinates& u = panel.user;
+    return PlanePoint {u.x1 + columns / marker / (shot.width() - 1) * (u.x2 - u.x1),
+                       u.y1 + rows / marker / (shot.height() - 1) * (u.y2 - u.y1)};
+}
+
+// The simulated time the picture shows: where the sum's marker is, read
+// from the screen while it is within the sum's five seconds.
+std::optional<double> pictureTime(const X11Driver& user)
+{
+    const std::optional<PlanePoint> marker = markerIn(user.panel(6));
+    if (!marker)
+        return std::nullopt;
+    return marker->x / XPerSecond;
+}
+
+// The simulated time a stopped picture shows, read from wave 2's phasor:
+// its marker turns 1.8 times a second from the right, so its angle gives the
+// time within a turn, and the picture stopped less than a turn (0.56 s)
+// after the click at simulated time clicked.
+std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
+{
+    const std::optional<PlanePoint> marker = markerIn(user.panel(2));
+    if (!marker)
+        return std::nullopt;
     const double omega = angularFrequency(1.8f);
     const double turn = TwoPi / omega;
-    double t = std::atan2(y, x) / omega;
+    double t = std::atan2(marker->y, marker->x) / omega;
     t += turn * std::ceil((clicked - 0.05 - t) / turn);
     return t;
 }
