@@ -5,6 +5,10 @@
 #include "window/form/measuring.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +73,7 @@ private slots:
     void theBeatPeriodMeasuredFromTheKeyboard();
     void escapeDuringARunStopsIt();
     void theEndOfARunLeavesTheFocus();
+    void theKeyboardGoesWhereTheLessonSays();
     void otherPanelsKeepTheirReadouts();
     void withoutAnOutputHSaysSoAndTheRestWorks();
 
@@ -316,6 +321,45 @@ void TestMeasuring::escapeDuringARunStopsIt()
     // Only the run ended.
     QVERIFY(form->measuring().on());
     QVERIFY(measureItem()->isChecked());
+}
+
+// The lesson's script of what a user does and where the keyboard is after
+// each, which the page follows too.
+void TestMeasuring::theKeyboardGoesWhereTheLessonSays()
+{
+    QFile file(KEYBOARD_SCRIPT);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray script = QJsonDocument::fromJson(file.readAll()).array();
+    QVERIFY(!script.isEmpty());
+    // A fresh window, not yet opened: "open" is its first step.
+    form = std::make_unique<Form1>();
+    for (const QJsonValue& step : script) {
+        const QString action = step["do"].toString();
+        QWidget* holder = QApplication::focusWidget();
+        if (action == "open") {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        } else if (action == "measure") {
+            QTest::keyClick(holder, Qt::Key_M, Qt::AltModifier);
+        } else if (action == "run") {
+            QTest::keyClick(holder, Qt::Key_F5);
+        } else if (action == "run ends") {
+            QTRY_VERIFY_WITH_TIMEOUT(!state().lesson().running(), 60000);
+        } else if (action.startsWith("focus ")) {
+            control<QWidget>(qPrintable(action.mid(6)))->setFocus(Qt::MouseFocusReason);
+        } else if (action.startsWith("click ")) {
+            QTest::mouseClick(control<QPushButton>(qPrintable(action.mid(6))), Qt::LeftButton);
+        } else if (action == "Tab" || action == "Shift+Tab" || action == "Escape") {
+            QTest::keyClick(holder, QKeySequence(action)[0].key(), QKeySequence(action)[0].keyboardModifiers());
+        } else {
+            QFAIL(qPrintable("no such step: " + action));
+        }
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY2(now, qPrintable(action));
+        QCOMPARE(now->objectName() + " after " + action, step["holder"].toString() + " after " + action);
+    }
 }
 
 void TestMeasuring::theEndOfARunLeavesTheFocus()

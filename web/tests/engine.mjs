@@ -8,5 +8,6 @@ import './realtime.test.mjs';
 import './runs.test.mjs';
 import './worksheet.test.mjs';
 import './measure.test.mjs';
+import './keyboard.test.mjs';
 import './site.test.mjs';
 import './frame.test.mjs';
