@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <numbers>
 #include <string>
 
 // Marks a text for the translations' tools, which collect it under its
@@ -16,70 +14,9 @@
 
 namespace {
 
-// The sine's own turn: the curves repeat with it, whatever constant the
-// angular frequencies were made with.
-constexpr double Turn = 2 * std::numbers::pi;
-// A landmark closer than this to the cursor is the one it stands on, so the
-// next key goes on to the following one.
-constexpr double Apart = 1e-6; // s
-
 LessonText said(const char* source, std::vector<std::string> arguments = {})
 {
     return {"Measure", source, std::move(arguments)};
-}
-
-// Where an angle going as slope t + offset next (or last) passes target,
-// modulo a turn, strictly after (before) t by more than Apart.
-std::optional<double> landmark(double slope, double offset, double target, double t, bool forward)
-{
-    if (slope == 0 || !std::isfinite(slope) || !std::isfinite(offset))
-        return std::nullopt;
-    const double rate = std::fabs(slope);
-    const double period = Turn / rate;
-    // How far the angle is past the target now, in [0, Turn); fmod is exact,
-    // so a large phase loses nothing here.
-    double past = std::fmod(slope * t + offset - target, Turn);
-    if (past < 0)
-        past += Turn;
-    // The angle still to go to the next landmark as time runs on.
-    const double ahead = slope > 0 ? Turn - past : past;
-    double away = (forward ? ahead : Turn - ahead) / rate;
-    if (away <= Apart)
-        away += period * (std::floor((Apart - away) / period) + 1);
-    const double at = forward ? t + away : t - away;
-    if (!(at >= Measure::Earliest && at <= Measure::Latest))
-        return std::nullopt;
-    return at;
-}
-
-std::optional<double> silence(const WaveParameters& p, double t, bool forward)
-{
-    const double a1 = p.Amp1;
-    const double a2 = p.Amp2;
-    const double omega1 = angularFrequency(p.Freq1);
-    const double omega2 = angularFrequency(p.Freq2);
-    if (a1 != 0 && a2 != 0 && omega1 != omega2) {
-        // |Z| = |a1 + a2 e^(i angle)| with angle as the envelope takes it: least
-        // where a2's phasor points against a1's, half a turn apart when the
-        // amplitudes have one sign and together when they differ.
-        const double target = (a1 > 0) == (a2 > 0) ? Turn / 2 : 0;
-        return landmark(omega1 - omega2, double(p.Phase1) - double(p.Phase2), target, t, forward);
-    }
-    // No beats: one tone, Im(C e^(i omega t)) with C the sum of the phasors
-    // that sound at t = 0, highest where its angle stands a quarter turn up.
-    std::complex<double> c;
-    double omega = 0;
-    if (a1 != 0) {
-        c += std::polar(1.0, double(p.Phase1)) * a1;
-        omega = omega1;
-    }
-    if (a2 != 0) {
-        c += std::polar(1.0, double(p.Phase2)) * a2;
-        omega = omega2;
-    }
-    if (std::abs(c) == 0 || !std::isfinite(std::abs(c)))
-        return std::nullopt;
-    return landmark(omega, std::arg(c), Turn / 4, t, forward);
 }
 
 double withinPanel(double t)
@@ -114,16 +51,6 @@ std::string_view trimmed(std::string_view text)
 }
 
 } // namespace
-
-std::optional<double> silenceAfter(const WaveParameters& p, double t)
-{
-    return silence(p, t, true);
-}
-
-std::optional<double> silenceBefore(const WaveParameters& p, double t)
-{
-    return silence(p, t, false);
-}
 
 void Measure::turnOn()
 {

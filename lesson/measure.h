@@ -51,14 +51,6 @@ enum class MeasureDoes {
     Leave,
 };
 
-// The silence of the sum next after t (or last before it): a minimum of the
-// envelope |Z(t)|, where the phasors of the two waves point most apart,
-// worked out from their angles rather than looked for. When the sum has no
-// beats (equal frequencies, or an amplitude of 0) its next (last) maximum
-// instead. Nothing when there is none within the panel's 0 ... 5 s.
-std::optional<double> silenceAfter(const WaveParameters& p, double t);
-std::optional<double> silenceBefore(const WaveParameters& p, double t);
-
 class Measure {
 public:
     static constexpr double Earliest = 0;
