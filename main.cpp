@@ -2,8 +2,8 @@
 #include "window/form/form1.h"
 #include "window/menu/settings.h"
 #include "window/start/commandlinestart.h"
-#include "window/start/language.h"
-#include "window/start/programname.h"
+#include "window/shared/language.h"
+#include "window/shared/programname.h"
 #include "window/start/startoptions.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "window/form/form1.h"
 #include "window/menu/choices.h"
 #include "window/menu/settings.h"
-#include "window/start/language.h"
+#include "window/shared/language.h"
 
 #include <QAccessible>
 #include <QApplication>

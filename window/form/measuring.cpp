@@ -4,12 +4,12 @@
 #include "display/plotpanel.h"
 #include "lesson/graphtone.h"
 #include "window/form/keyboardmoves.h"
-#include "window/form/lessontext.h"
+#include "window/shared/lessontext.h"
 #include "window/menu/commands.h"
 #include "window/run/runstate.h"
 #include "window/sound/hearing.h"
 #include "window/sound/soundoutput.h"
-#include "window/start/programname.h"
+#include "window/shared/programname.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

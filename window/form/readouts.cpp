@@ -2,7 +2,7 @@
 
 #include "display/plotpanel.h"
 #include "lesson/readouts.h"
-#include "window/form/lessontext.h"
+#include "window/shared/lessontext.h"
 #include "window/run/runstate.h"
 
 #include <QHelpEvent>

@@ -5,7 +5,7 @@
 #include "window/menu/settings.h"
 #include "window/run/runstate.h"
 #include "window/sound/hearing.h"
-#include "window/start/language.h"
+#include "window/shared/language.h"
 
 Choices::Choices(RunState& state, Hearing& hearing, Commands& commands, QObject* parent)
     : QObject(parent), state_(state), hearing_(hearing), commands_(commands)

@@ -1,6 +1,6 @@
 #include "window/menu/commands.h"
 
-#include "window/form/lessontext.h"
+#include "window/shared/lessontext.h"
 
 #include <QAction>
 #include <QActionGroup>

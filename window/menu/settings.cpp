@@ -1,8 +1,8 @@
 #include "window/menu/settings.h"
 
 #include "sim/pace.h"
-#include "window/start/language.h"
-#include "window/start/programname.h"
+#include "window/shared/language.h"
+#include "window/shared/programname.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -5,7 +5,7 @@
 #include "window/run/runclock.h"
 #include "window/run/runstate.h"
 #include "window/sound/soundoutput.h"
-#include "window/start/programname.h"
+#include "window/shared/programname.h"
 
 #include <QCoreApplication>
 

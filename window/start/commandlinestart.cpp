@@ -4,7 +4,7 @@
 #include "window/form/measuring.h"
 #include "window/menu/choices.h"
 #include "window/screen/zoom.h"
-#include "window/start/programname.h"
+#include "window/shared/programname.h"
 #include "window/worksheet/worksheet.h"
 
 #include <QTimer>

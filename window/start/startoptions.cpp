@@ -3,9 +3,9 @@
 #include "sim/pace.h"
 #include "sim/waves.h"
 #include "sim/zoomfactor.h"
-#include "window/form/lessontext.h"
+#include "window/shared/lessontext.h"
 #include "window/start/helptext.h"
-#include "window/start/programname.h"
+#include "window/shared/programname.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

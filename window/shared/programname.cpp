@@ -1,4 +1,4 @@
-#include "window/start/programname.h"
+#include "window/shared/programname.h"
 
 #include <cstdio>
 

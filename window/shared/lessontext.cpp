@@ -1,4 +1,4 @@
-#include "window/form/lessontext.h"
+#include "window/shared/lessontext.h"
 
 #include <QCoreApplication>
 

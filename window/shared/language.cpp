@@ -1,4 +1,4 @@
-#include "window/start/language.h"
+#include "window/shared/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
