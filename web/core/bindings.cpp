@@ -10,7 +10,6 @@
 #include "lesson/text.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
-#include "sim/period.h"
 #include "sim/runs.h"
 #include "sim/sound.h"
 #include "sim/waves.h"
@@ -246,8 +245,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
     function("readWave", &readWave);
     function("paceText", +[](double pace) { return paceText(pace); });
     function("defaultTexts", +[] { return std::vector<std::string>(DefaultTexts.begin(), DefaultTexts.end()); });
-    function("periodText", +[](float f1, float f2) { return PeriodText(f1, f2); });
-    function("stepsPerRun", +[] { return StepsPerRun; });
     function("sampleRate", +[] { return BeatSound::SampleRate; });
     function("warmUp", &warmUp);
     function("readMeasure", &readMeasure);
@@ -270,7 +267,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("advance", &Page::advance)
         .function("running", &Page::running)
         .function("paused", &Page::paused)
-        .function("depth", &Page::depth)
         .function("period", &Page::period)
         .function("hasRecord", &Page::hasRecord)
         .function("csv", &Page::csv)

@@ -82,7 +82,6 @@ public:
     Lesson::Frame advance(double now, double budget) { return lesson_.advance(now, budget); }
     bool running() const { return lesson_.running(); }
     bool paused() const { return lesson_.paused(); }
-    int depth() const { return lesson_.depth(); }
     std::string period() const { return lesson_.period(); }
     bool hasRecord() const { return lesson_.hasRecord(); }
     std::string csv() const { return lesson_.csv(); }

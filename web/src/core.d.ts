@@ -1,5 +1,6 @@
 // The core compiled to WebAssembly (web/core/bindings.cpp), as the page sees it.
 declare module 'korvandel-core' {
+  import type { Does, MeasureDoes, MeasureKey, MenuKind } from 'korvandel-enums';
   export interface EmVector<T> {
     size(): number;
     get(i: number): T;
@@ -19,9 +20,8 @@ declare module 'korvandel-core' {
     envelope: boolean; measure: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
   }
   // The lesson's menu, flattened: a submenu's items follow it one level deeper.
-  // kind: 0 command, 1 check, 2 radio, 3 separator, 4 submenu; does: the lesson's MenuItem::Does, in order.
   export interface MenuItem {
-    kind: number; does: number; level: number; text: Said; tooltip: Said; enabled: boolean; checked: boolean;
+    kind: MenuKind; does: Does; level: number; text: Said; tooltip: Said; enabled: boolean; checked: boolean;
     key: string; pace: number; example: number; language: string;
   }
   // A text of the lesson: looked up by its context and English source ("" context: shown as it stands),
@@ -49,7 +49,6 @@ declare module 'korvandel-core' {
     advance(now: number, budget: number): Frame;
     running(): boolean;
     paused(): boolean;
-    depth(): number;
     period(): string;
     hasRecord(): boolean;
     csv(): string;
@@ -81,7 +80,7 @@ declare module 'korvandel-core' {
     keyboardMeasureOff(holder: string): string;
     tabRing(): EmVector<string>;
     // key: the lesson's MeasureKey, in order; gives its MeasureDoes.
-    measureKey(key: number): number;
+    measureKey(key: MeasureKey): MeasureDoes;
     // A press puts A (and B) at the time under a device position of a time panel; a drag or release puts B there.
     measurePress(panel: number, deviceX: number, deviceY: number): void;
     measureDrag(panel: number, deviceX: number, deviceY: number): void;
@@ -115,8 +114,6 @@ declare module 'korvandel-core' {
     readWave(text: string): { ok: boolean; texts: EmVector<string> };
     paceText(pace: number): string;
     defaultTexts(): EmVector<string>;
-    periodText(f1: number, f2: number): string;
-    stepsPerRun(): number;
     sampleRate(): number;
     warmUp(): void;
     readMeasure(text: string): MeasureRead;
@@ -143,6 +140,7 @@ declare module 'korvandel-layout' {
   const layout: {
     controls: Record<string, Box | undefined>;
     secondLabel: { width: number; height: number };
+    twipsPerPixel: number;
   };
   export default layout;
 }

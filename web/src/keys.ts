@@ -2,7 +2,8 @@
 // a field; they are the lesson's, as its menu shows them. F5, Ctrl+R and
 // Ctrl+Q are the browser's own; Alt+R, Alt+N and Alt+Q take their places.
 import type { LessonItem } from './lessonmenu';
-import { MeasureKey, measureKeyOf } from './measure';
+import type { MeasureKey } from 'korvandel-enums';
+import { measureKeyOf } from './measure';
 import type { Menu } from './menu';
 
 // What the keys act on.

@@ -5,7 +5,7 @@
 // (lesson/layout.h), exported when the page is built.
 import design from 'korvandel-layout';
 
-export const TwipsPerPixel = 15;
+export const TwipsPerPixel = design.twipsPerPixel;
 
 export interface TwipsBox { left: number; top: number; width: number; height: number }
 

@@ -1,13 +1,15 @@
 // The lesson's menu on the page: its items for the page's state now, as the
 // page's menu shows them, and the right click or long press that opens it.
 import type { Core, MenuItem as CoreMenuItem, MenuState } from 'korvandel-core';
+import { MenuKind } from 'korvandel-enums';
 import type { Menu, MenuItem } from './menu';
 import { LongPressMillis } from './readouts';
 import { say } from './texts';
 
-// The lesson's menu items: kinds and deeds in the order of lesson/menu.h.
-const Kinds = ['command', 'check', 'radio', 'separator', 'submenu'] as const;
-export enum Does { Nothing, Run, Stop, Reset, PauseOrContinue, StepForward, ChoosePace, ToggleSound, ToggleEnvelope, ShowExample, ChooseLanguage, ToggleFillScreen, SavePicture, SaveData, Quit, ToggleMeasure }
+// How the page's menu shows each kind of the lesson's items.
+const Kinds: Record<MenuKind, MenuItem['kind']> = {
+  [MenuKind.Command]: 'command', [MenuKind.Check]: 'check', [MenuKind.Radio]: 'radio', [MenuKind.Separator]: 'separator', [MenuKind.Submenu]: 'submenu',
+};
 
 // An item of the lesson's menu with its texts said.
 export type LessonItem = Omit<CoreMenuItem, 'text' | 'tooltip'> & { text: string; tooltip: string };
@@ -32,7 +34,7 @@ export function menuItems(flat: LessonItem[], carryOut: (item: LessonItem) => vo
       const item = flat.shift()!;
       const shown: MenuItem = { kind: Kinds[item.kind], text: () => item.text, key: item.key || undefined, enabled: () => item.enabled, checked: () => item.checked, act: () => carryOut(item) };
       if (item.tooltip !== '') shown.tooltip = () => item.tooltip;
-      if (item.kind === Kinds.indexOf('submenu')) {
+      if (item.kind === MenuKind.Submenu) {
         const inner = nest(level + 1);
         shown.items = () => inner;
       }

@@ -2,14 +2,15 @@
 // buttons' handlers, the menu's deeds and the frames that drive the core's
 // runs. The core decides; this only wires events and shows.
 import loadCore, { type Core, type EmVector } from 'korvandel-core';
+import { Does, MeasureDoes, type MeasureKey } from 'korvandel-enums';
 import { Choices } from './choices';
 import { Form1Ui } from './form1ui';
 import { FrameClock } from './frames';
 import { KeyboardMoves } from './keyboard';
 import { wireKeys } from './keys';
 import { onRatioChange } from './layout';
-import { Does, LessonItem, lessonMenu, menuItems, openMenuOnBackground } from './lessonmenu';
-import { MeasureDoes, MeasureKey, Measuring } from './measure';
+import { LessonItem, lessonMenu, menuItems, openMenuOnBackground } from './lessonmenu';
+import { Measuring } from './measure';
 import { Menu } from './menu';
 import { keepOffline } from './offline';
 import { readQuery } from './query';
@@ -303,7 +304,7 @@ class Form1 extends Form1Ui {
 
   // Does what a menu item or its key asks.
   private carryOut(item: LessonItem): void {
-    switch (item.does as Does) {
+    switch (item.does) {
       case Does.Run: return this.Command1_Click();
       case Does.Stop: return this.Command2_Click();
       case Does.Reset: return this.Command4_Click();

@@ -4,13 +4,11 @@
 // lesson decides where the cursors go and what is said; this only shows,
 // speaks and plays.
 import type { Core, Page } from 'korvandel-core';
+import { MeasureDoes, MeasureKey } from 'korvandel-enums';
 import type { Panel } from './panels';
 import type { Hearing } from './sound';
 import { say } from './texts';
 
-// The lesson's MeasureKey and MeasureDoes, in the order of lesson/measure.h.
-export enum MeasureKey { Left, Right, ShiftLeft, ShiftRight, PageDown, PageUp, Home, End, Space, H, Escape }
-export enum MeasureDoes { Nothing, Moved, Switched, Play, StopRun, Leave }
 
 // The time panels, Picture3, Picture4 and Picture6; the last is the sum's.
 const TimePanels = [2, 3, 5];
@@ -155,7 +153,7 @@ export class Measuring {
   // the window does (stop the run, leave Measure: the lesson has turned it
   // off, the window turns off what shows it) is given back.
   key(key: MeasureKey): MeasureDoes {
-    const does = this.page.measureKey(key) as MeasureDoes;
+    const does = this.page.measureKey(key);
     switch (does) {
       case MeasureDoes.Moved:
         this.update(true);

@@ -2,6 +2,7 @@
 // Compiled from the header rather than read as text, so what the page gets
 // is what the window's compiler sees, whatever expressions the table uses.
 #include "lesson/layout.h"
+#include "sim/mapping.h"
 
 #include <cstdio>
 
@@ -16,5 +17,6 @@ int main()
         separator = ", ";
     }
     // The markers' size is the core's, which draws them for the page.
-    std::printf("}, \"secondLabel\": {\"width\": %d, \"height\": %d}}\n", SecondLabelTwips.width, SecondLabelTwips.height);
+    std::printf("}, \"secondLabel\": {\"width\": %d, \"height\": %d}, \"twipsPerPixel\": %g}\n", SecondLabelTwips.width,
+                SecondLabelTwips.height, TwipsPerPixel);
 }
