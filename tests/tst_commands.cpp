@@ -4,6 +4,7 @@
 #include "sim/pace.h"
 #include "sim/record.h"
 #include "support/formcontrols.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 #include "window/menu/choices.h"
 #include "window/menu/settings.h"
@@ -145,10 +146,7 @@ void TestCommands::init()
 void TestCommands::showForm(std::unique_ptr<Form1> fresh)
 {
     form = std::move(fresh);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showAsFound(*form));
 }
 
 void TestCommands::cleanup()

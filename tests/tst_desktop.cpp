@@ -4,6 +4,7 @@
 #include "display/colours.h"
 #include "support/panelpixels.h"
 #include "support/runwaiting.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 
 #include <QAccessible>
@@ -33,8 +34,7 @@ private:
 void TestDesktop::init()
 {
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showAsFound(*form, Activation::ShownOnly));
 }
 
 void TestDesktop::cleanup()

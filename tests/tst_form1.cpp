@@ -1,7 +1,8 @@
 #include "display/colours.h"
-#include "support/panelpixels.h"
 #include "sim/waves.h"
+#include "support/panelpixels.h"
 #include "support/runwaiting.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 
 #include <QGroupBox>
@@ -115,10 +116,7 @@ private:
 void TestForm1::init()
 {
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showAsFound(*form));
 }
 
 void TestForm1::cleanup()

@@ -4,6 +4,7 @@
 #include "sim/record.h"
 #include "sim/step.h"
 #include "support/formcontrols.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 #include "window/worksheet/worksheet.h"
 
@@ -47,8 +48,7 @@ private:
 void TestHostile::init()
 {
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showAsFound(*form, Activation::ShownOnly));
 }
 
 void TestHostile::cleanup()

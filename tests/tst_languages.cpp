@@ -3,6 +3,7 @@
 // a change takes effect at once.
 #include "sim/pace.h"
 #include "support/formcontrols.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 #include "window/menu/choices.h"
 #include "window/menu/settings.h"
@@ -104,8 +105,7 @@ void TestLanguages::init()
                   + "/org.korvandel.korvandel/korvandel.ini");
     speak("en");
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showAsFound(*form, Activation::ShownOnly));
 }
 
 void TestLanguages::cleanup()

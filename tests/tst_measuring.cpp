@@ -2,6 +2,7 @@
 // with the mouse or the keys of the sum's panel, and what it says.
 #include "lesson/measure.h"
 #include "support/formcontrols.h"
+#include "support/shownform.h"
 #include "window/form/measuring.h"
 
 #include <QApplication>
@@ -94,10 +95,7 @@ private:
 void TestMeasuring::init()
 {
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showAsFound(*form));
 }
 
 void TestMeasuring::cleanup()
@@ -337,10 +335,7 @@ void TestMeasuring::theKeyboardGoesWhereTheLessonSays()
         const QString action = step["do"].toString();
         QWidget* holder = QApplication::focusWidget();
         if (action == "open") {
-            form->show();
-            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(showAsFound(*form));
         } else if (action == "measure") {
             QTest::keyClick(holder, Qt::Key_M, Qt::AltModifier);
         } else if (action == "run") {

@@ -7,6 +7,7 @@
 #include "sim/step.h"
 #include "sim/waves.h"
 #include "support/formcontrols.h"
+#include "support/shownform.h"
 #include "window/form/form1.h"
 #include "window/menu/choices.h"
 #include "window/menu/settings.h"
@@ -143,10 +144,7 @@ void TestTeaching::init()
     QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                   + "/org.korvandel.korvandel/korvandel.ini");
     form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showAsFound(*form));
 }
 
 void TestTeaching::cleanup()
