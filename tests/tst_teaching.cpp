@@ -227,7 +227,7 @@ void TestTeaching::pauseHoldsTheRunAndContinueGoesOn()
 
     // Held for 300 ms after step 2000, where the formulas put it.
     QCOMPARE(drawnWhilePaused, pausedAt);
-    QCOMPARE(markerWhilePaused, markerAt(5, 2.0));
+    QVERIFY2(samePlace(markerWhilePaused, markerAt(5, 2.0)), qPrintable(QString("the marker at (%1, %2), not (%3, %4)").arg(markerWhilePaused.x()).arg(markerWhilePaused.y()).arg(markerAt(5, 2.0).x()).arg(markerAt(5, 2.0).y())));
     QCOMPARE(itemWhilePaused, QString("Continue"));
     QVERIFY(stepOfferedWhilePaused);
 
@@ -296,7 +296,7 @@ void TestTeaching::stepForwardMovesByTwentyMilliseconds()
     QCOMPARE(drawn, QList<std::size_t>({std::size_t(pausedAt), std::size_t(pausedAt + 20), std::size_t(pausedAt + 40)}));
     for (int i = 0; i < 3; ++i) {
         const double t = (pausedAt + 20 * i) * StepSeconds;
-        QCOMPARE(markers[i], markerAt(1, t));
+        QVERIFY2(samePlace(markers[i], markerAt(1, t)), qPrintable(QString("the marker at (%1, %2) after step %3").arg(markers[i].x()).arg(markers[i].y()).arg(t)));
     }
     // Every step of a step forward was drawn, not jumped over.
     QCOMPARE(form->worksheet().latestRun()->rows().size(), std::size_t(pausedAt + 40));

@@ -45,14 +45,21 @@ inline QPointF fromRaster(const PlotPanel& panel, QPoint pixel)
     return {p.x, p.y};
 }
 
-// Where the panel's marker is painted when centred on (x, y), in the widget's
-// coordinates: MarkerTwips across, whatever the panel's units.
+// Where the panel's marker is seen when it stands on (x, y), in the widget's
+// coordinates: a disc MarkerTwips across, centred there.
 inline QRectF markerRectCentredOn(const PlotPanel& panel, double x, double y)
 {
-    const Mapping& m = panel.scene().raster(panel.panel()).mapping();
-    const QRect interior = panel.contentsRect();
-    const double w = MarkerTwips.width * (std::abs(m.x2 - m.x1) / (interior.width() * TwipsPerPixel));
-    const double h = MarkerTwips.height * (std::abs(m.y2 - m.y1) / (interior.height() * TwipsPerPixel));
-    const QPointF corner = panel.toWidget(static_cast<float>(x - w / 2), static_cast<float>(y + h / 2));
-    return {corner, QSizeF(MarkerTwips.width / TwipsPerPixel, MarkerTwips.height / TwipsPerPixel)};
+    const QSizeF size(MarkerTwips.width / TwipsPerPixel, MarkerTwips.height / TwipsPerPixel);
+    return {panel.toWidget(x, y) - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+// Whether two places of a marker are the same as a user sees them. The
+// window places a disc by its corner, in the panel's units at the panel's
+// designed size, which can differ from its size on the screen by a pixel:
+// a few hundredths of a pixel apart.
+inline bool samePlace(const QRectF& a, const QRectF& b)
+{
+    constexpr double Within = 0.05;
+    return std::abs(a.left() - b.left()) < Within && std::abs(a.top() - b.top()) < Within &&
+           std::abs(a.width() - b.width()) < Within && std::abs(a.height() - b.height()) < Within;
 }
