@@ -8,6 +8,7 @@
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
 #include "lesson/text.h"
+#include "lesson/windowwords.h"
 #include "sim/examples.h"
 #include "sim/pace.h"
 #include "sim/runs.h"
@@ -161,6 +162,35 @@ std::vector<PageMenuItem> pageMenu(const MenuState& state)
     return items;
 }
 
+// A control's words: shown on it, or its name to a screen reader.
+struct PageWords {
+    std::string control;
+    bool name = false;
+    Said text;
+};
+
+std::vector<PageWords> pageWindowWords()
+{
+    std::vector<PageWords> words;
+    for (const ControlWords& w : windowWords())
+        words.push_back({std::string(w.control), w.as == ControlWords::As::Name, saidOf(w.text)});
+    return words;
+}
+
+// The headings above the fields, and where the second starts.
+struct PageHeadings {
+    Said first;
+    Said second;
+    int leadBlanks = 0;
+    std::string secondAt;
+};
+
+PageHeadings pageHeadings()
+{
+    const Headings h = headings();
+    return {saidOf(h.first), saidOf(h.second), Headings::LeadBlanks, h.secondAt};
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korvandel)
@@ -228,6 +258,16 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("example", &PageMenuItem::example)
         .field("language", &PageMenuItem::language);
     register_vector<PageMenuItem>("MenuItems");
+    value_object<PageWords>("ControlWords").field("control", &PageWords::control).field("name", &PageWords::name).field("text", &PageWords::text);
+    register_vector<PageWords>("WindowWords");
+    value_object<PageHeadings>("Headings")
+        .field("first", &PageHeadings::first)
+        .field("second", &PageHeadings::second)
+        .field("leadBlanks", &PageHeadings::leadBlanks)
+        .field("secondAt", &PageHeadings::secondAt);
+    function("windowWords", &pageWindowWords);
+    function("headings", &pageHeadings);
+    function("secondLabelCaption", +[] { return saidOf(secondLabelCaption()); });
     value_object<WaveParameters>("WaveParameters")
         .field("Amp1", &WaveParameters::Amp1)
         .field("Freq1", &WaveParameters::Freq1)

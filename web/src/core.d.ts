@@ -30,6 +30,10 @@ declare module 'korvandel-core' {
   // Where Measure's cursors stand in a time panel: the raster's columns at their times (-1 off it).
   export interface Cursors { a: number; b: number; activeB: boolean }
   export interface Ink { red: number; green: number; blue: number }
+  // A control's words, by its name in the design: shown on it, or (name) what a screen reader calls it.
+  export interface ControlWords { control: string; name: boolean; text: Said }
+  // The headings above the fields: the second starts as far in as secondAt is wide, or after the first.
+  export interface Headings { first: Said; second: Said; leadBlanks: number; secondAt: string }
   // ?measure=A,B read: the times in seconds, or the reason why not.
   export interface MeasureRead { ok: boolean; a: number; b: number; reason: Said }
   export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
@@ -110,6 +114,9 @@ declare module 'korvandel-core' {
     Sound: new (pace: number, omega1: number, omega2: number) => Sound;
     examples(): EmVector<Example>;
     menu(state: MenuState): EmVector<MenuItem>;
+    windowWords(): EmVector<ControlWords>;
+    headings(): Headings;
+    secondLabelCaption(): Said;
     readPace(text: string): { ok: boolean; pace: number };
     readWave(text: string): { ok: boolean; texts: EmVector<string> };
     paceText(pace: number): string;

@@ -2,13 +2,13 @@
 // with their roles, captioned in the language spoken, and placed from the
 // design's table at the window's fit to the viewport, as Qt's generated
 // form does for the desktop. Form1 (main.ts) gives them their handlers.
-import type { Core, Page } from 'korvandel-core';
+import type { Core, Headings, Page } from 'korvandel-core';
 import {
   Commands, Fields, Fit, Form1Twips, Frame1Twips, Frame2Twips, Label5Twips, Label6Twips, Label7Twips,
   Label8Twips, SecondLabelTwips, TwipsPerPixel, fitTo, frame2Left, pixels, place, placeHeadings, snap,
 } from './layout';
 import { Panel } from './panels';
-import { arg, tr } from './texts';
+import { say, tr } from './texts';
 
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, id: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
   const made = document.createElement(tag);
@@ -40,9 +40,11 @@ export class Form1Ui {
   protected readonly tooltip = element('div', 'tooltip', document.body);
   protected readonly message = element('div', 'message', document.body);
   protected fit: Fit = { scale: 1, ratio: 1, left: 0, top: 0 };
+  private readonly headings: Headings;
 
   // page: where the panels' labels stand.
-  constructor(core: Core, protected readonly page: Page) {
+  constructor(protected readonly core: Core, protected readonly page: Page) {
+    this.headings = core.headings();
     this.Frame1.setAttribute('role', 'group');
     this.message.setAttribute('role', 'status');
     this.refusal.setAttribute('role', 'alert');
@@ -81,29 +83,24 @@ export class Form1Ui {
 
   // The controls' texts in the language spoken.
   protected caption(): void {
-    this.Command1.textContent = tr('Captions', 'RUN');
-    this.Command2.textContent = tr('Captions', 'STOP');
-    this.Command4.textContent = tr('Captions', 'RESET');
-    this.Command3.textContent = tr('Captions', 'QUIT');
-    const first = tr('Captions', 'amplitude - frequency - phase');
-    const second = tr('Captions', 'amplitude-frequency-phase');
+    const words = this.core.windowWords();
+    for (let i = 0; i < words.size(); ++i) {
+      const { control, name, text } = words.get(i);
+      const shown = document.getElementById(control);
+      if (name) shown?.setAttribute('aria-label', say(text));
+      else if (shown) shown.textContent = say(text);
+    }
+    words.delete();
+    const first = say(this.headings.first);
+    const second = say(this.headings.second);
     this.firstHeading.textContent = first;
     this.secondHeading.textContent = second;
     this.Frame1.setAttribute('aria-label', `${first} ${second}`);
-    this.Label5.textContent = tr('Captions', 'wave 1');
-    this.Label6.textContent = tr('Captions', 'wave 2');
-    const quantities = [tr('Captions', 'wave %1 amplitude'), tr('Captions', 'wave %1 frequency'), tr('Captions', 'wave %1 phase')];
-    this.fields.forEach((field, i) => field.setAttribute('aria-label', arg(quantities[i % 3], String(Math.floor(i / 3) + 1))));
-    const names = [
-      tr('Captions', 'wave 1 phasor'), tr('Captions', 'wave 2 phasor'), tr('Captions', 'wave 1 against time'),
-      tr('Captions', 'wave 2 against time'), tr('Captions', 'sum phasor'), tr('Captions', 'sum against time'),
-    ];
-    this.panels.forEach((panel, i) => panel.element.setAttribute('aria-label', names[i]));
-    for (const label of this.secondLabels) label.textContent = tr('Captions', '1 s');
+    const secondCaption = say(this.core.secondLabelCaption());
+    for (const label of this.secondLabels) label.textContent = secondCaption;
     this.Label7.textContent = 'T =';
-    this.Label8.setAttribute('aria-label', tr('Captions', 'common period T in seconds'));
     if (!this.refusal.hidden) this.refusal.textContent = tr('Fields', 'Number too large');
-    placeHeadings(this.firstHeading, this.secondHeading, this.frame1Border, this.fit.scale);
+    placeHeadings(this.firstHeading, this.secondHeading, this.frame1Border, this.fit.scale, this.headings);
   }
 
   // The whole window scaled to fit the viewport, everything that shows
@@ -136,7 +133,7 @@ export class Form1Ui {
       label.style.height = `${pixels(box.height) * s}px`;
     }
     this.panels.forEach((panel) => panel.placeLabels());
-    placeHeadings(this.firstHeading, this.secondHeading, this.frame1Border, this.fit.scale);
+    placeHeadings(this.firstHeading, this.secondHeading, this.frame1Border, this.fit.scale, this.headings);
     return true;
   }
 

@@ -3,6 +3,7 @@
 // its proportions, and everything that shows pixels is placed on whole
 // device pixels so it stays sharp. The twips are the window's own table
 // (lesson/layout.h), exported when the page is built.
+import type { Headings } from 'korvandel-core';
 import design from 'korvandel-layout';
 
 export const TwipsPerPixel = design.twipsPerPixel;
@@ -115,7 +116,7 @@ export function place(element: HTMLElement, box: CssBox): void {
 
 // One title heads both groups of fields; the second heading starts where
 // it does in English, above wave 2's fields, however long the first is.
-export function placeHeadings(first: HTMLElement, second: HTMLElement, border: HTMLElement, scale: number): void {
+export function placeHeadings(first: HTMLElement, second: HTMLElement, border: HTMLElement, scale: number, words: Headings): void {
   // Measured a hundred times larger: an engine that gives a space a whole
   // pixel's width (4 px for 3.61) would otherwise add up the rounding of
   // each space in the runs.
@@ -123,9 +124,8 @@ export function placeHeadings(first: HTMLElement, second: HTMLElement, border: H
   const measure = document.createElement('canvas').getContext('2d')!;
   measure.font = `${style.fontWeight} ${parseFloat(style.fontSize) * 100}px ${style.fontFamily}`;
   const width = (text: string) => measure.measureText(text).width / 100;
-  const lead = ' '.repeat(9);
-  const firstAt = width(lead);
-  const secondAt = width(`${lead}amplitude - frequency - phase${' '.repeat(21)}`);
+  const firstAt = width(' '.repeat(words.leadBlanks));
+  const secondAt = width(words.secondAt);
   // The first heading as shown, whatever its spaces measure there.
   const firstWidth = first.getBoundingClientRect().width + width(' ');
   first.style.left = `${firstAt}px`;

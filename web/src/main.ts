@@ -35,7 +35,7 @@ class Form1 extends Form1Ui {
   // The pace the page started with, which the menu offers too.
   private startPace = 0;
 
-  constructor(private readonly core: Core) {
+  constructor(core: Core) {
     super(core, new core.Page());
     this.choices = new Choices(core);
     this.hearing = new Hearing(core);

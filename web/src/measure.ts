@@ -4,7 +4,7 @@
 // lesson decides where the cursors go and what is said; this only shows,
 // speaks and plays.
 import type { Core, Page } from 'korvandel-core';
-import { MeasureDoes, MeasureKey } from 'korvandel-enums';
+import { MeasureDoes, MeasureKey, PartsApart } from 'korvandel-enums';
 import type { Panel } from './panels';
 import type { Hearing } from './sound';
 import { say } from './texts';
@@ -204,7 +204,7 @@ export class Measuring {
     const said: string[] = [];
     for (let i = 0; i < parts.size(); ++i) said.push(say(parts.get(i)));
     parts.delete();
-    const text = said.join('   ');
+    const text = said.join(PartsApart);
     this.line.textContent = text;
     this.sum.description.textContent = text;
     if (again || text !== this.shown) {

@@ -1,6 +1,7 @@
 // Values under the pointer, or under a finger held still on a panel: a
 // tooltip, and the same text as the panel's accessible description.
 import type { Page } from 'korvandel-core';
+import { PartsApart } from 'korvandel-enums';
 import type { Measuring } from './measure';
 import type { Panel } from './panels';
 import { say } from './texts';
@@ -14,7 +15,7 @@ function readoutText(page: Page, panel: Panel, clientX: number, clientY: number)
   const said: string[] = [];
   for (let i = 0; i < parts.size(); ++i) said.push(say(parts.get(i)));
   parts.delete();
-  return said.join('   ');
+  return said.join(PartsApart);
 }
 
 export function wireReadouts(panels: Panel[], page: Page, measuring: Measuring, tooltip: HTMLElement): void {

@@ -1,9 +1,10 @@
-// Prints the core's enums that cross to the page as TypeScript enums, with
-// the core's own values, so the page copies none of them by hand. Each
-// enum's names are listed once here, beside the compiler that checks they
-// are all there.
+// Prints the core's enums and constants that cross to the page as
+// TypeScript, with the core's own values, so the page copies none of them by
+// hand. Each enum's names are listed once here, beside the compiler that
+// checks they are all there.
 #include "lesson/measure.h"
 #include "lesson/menu.h"
+#include "lesson/windowwords.h"
 #include "sim/runs.h"
 
 #include <cstdio>
@@ -75,10 +76,11 @@ static_assert(std::size(CueKinds) == std::size_t(Cue::Stop) + 1);
 
 int main()
 {
-    std::printf("// The core's enums, printed by web/tools/enums.cpp when the page is built.\n\n");
+    std::printf("// The core's enums and constants, printed by web/tools/enums.cpp when the page is built.\n\n");
     print("MenuKind", MenuKinds);
     print("Does", Deeds);
     print("MeasureKey", MeasureKeys);
     print("MeasureDoes", MeasureDeeds);
     print("CueKind", CueKinds);
+    std::printf("export const PartsApart = '%.*s';\n", int(PartsApart.size()), PartsApart.data());
 }

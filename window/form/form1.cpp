@@ -67,10 +67,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>(
     buildLayout();
     constexpr TwipsBox frame2 = designed("Frame2").twips;
     screenFit_ = new ScreenFit(*this, *Frame2, frame2.width, frame2.height);
-    texts_ = new WindowTexts(*this, {{Command1, Command2, Command3, Command4}, Frame1, {Label5, Label6},
-                                     {Text1, Text2, Text3, Text4, Text5, Text6},
-                                     {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6},
-                                     {Label2, Label3, Label4}, Label8});
+    texts_ = new WindowTexts(*this, {Frame1, {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
     fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
     state_ = new RunState(*scene_, this);

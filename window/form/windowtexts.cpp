@@ -2,23 +2,16 @@
 
 #include "display/plotpanel.h"
 #include "lesson/readouts.h"
+#include "lesson/windowwords.h"
 #include "window/shared/lessontext.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-// The captions, headings and accessible names are said by both faces, under
-// the lesson's context Captions.
-struct Captions {
-    Q_DECLARE_TR_FUNCTIONS(Captions)
-};
 
 // About as many blanks as fit after text before the pixel at, and never more:
 // counted from the width of one blank rather than by measuring the text again
@@ -36,7 +29,7 @@ int blanksBefore(const QFontMetrics& font, const QString& text, int at)
 
 } // namespace
 
-WindowTexts::WindowTexts(QWidget& window, const Controls& controls) : QObject(&window), controls_(controls)
+WindowTexts::WindowTexts(QWidget& window, const Controls& controls) : QObject(&window), window_(window), controls_(controls)
 {
     apply();
     window.installEventFilter(this);
@@ -51,37 +44,31 @@ bool WindowTexts::eventFilter(QObject* watched, QEvent* event)
 
 void WindowTexts::apply()
 {
-    const auto& [run, stop, quit, reset] = controls_.commands;
-    run->setText(Captions::tr("RUN"));
-    stop->setText(Captions::tr("STOP"));
-    reset->setText(Captions::tr("RESET"));
-    quit->setText(Captions::tr("QUIT"));
+    for (const ControlWords& words : windowWords()) {
+        QWidget* control = window_.findChild<QWidget*>(QString::fromUtf8(words.control.data(), qsizetype(words.control.size())));
+        if (!control)
+            continue;
+        const QString said = say(words.text);
+        if (words.as == ControlWords::As::Name)
+            control->setAccessibleName(said);
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setText(said);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(said);
+    }
 
     // One title holds both headings; the second starts where it does in
     // English, above wave 2's fields, however long the first one is.
+    const Headings words = headings();
     const QFontMetrics heading(controls_.headings->font());
-    const QString lead(9, ' ');
-    const int secondAt = heading.horizontalAdvance(lead + "amplitude - frequency - phase" + QString(21, ' '));
-    const QString first = lead + Captions::tr("amplitude - frequency - phase") + ' ';
+    const int secondAt = heading.horizontalAdvance(QString::fromStdString(words.secondAt));
+    const QString first = QString(Headings::LeadBlanks, ' ') + say(words.first) + ' ';
     QString title = first + QString(blanksBefore(heading, first, secondAt), ' ');
     while (heading.horizontalAdvance(title + ' ') <= secondAt)
         title += ' ';
-    controls_.headings->setTitle(title + Captions::tr("amplitude-frequency-phase"));
-    controls_.waves[0]->setText(Captions::tr("wave 1"));
-    controls_.waves[1]->setText(Captions::tr("wave 2"));
-
-    // The headings sit above the fields, where a screen reader does not
-    // connect them, so each field says what it holds.
-    const QString quantities[] = {Captions::tr("wave %1 amplitude"), Captions::tr("wave %1 frequency"), Captions::tr("wave %1 phase")};
-    for (int i = 0; i < 6; ++i)
-        controls_.fields[i]->setAccessibleName(quantities[i % 3].arg(i / 3 + 1));
-    const QString panels[] = {Captions::tr("wave 1 phasor"), Captions::tr("wave 2 phasor"), Captions::tr("wave 1 against time"),
-                              Captions::tr("wave 2 against time"), Captions::tr("sum phasor"), Captions::tr("sum against time")};
-    for (int i = 0; i < 6; ++i)
-        controls_.panels[i]->setAccessibleName(panels[i]);
+    controls_.headings->setTitle(title + say(words.second));
     for (PanelLabel* second : controls_.seconds)
-        second->setCaption(Captions::tr("1 s"));
-    controls_.period->setAccessibleName(Captions::tr("common period T in seconds"));
+        second->setCaption(say(secondLabelCaption()));
     describePeriod();
 }
 

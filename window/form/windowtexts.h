@@ -6,11 +6,7 @@
 #include <array>
 
 class PanelLabel;
-class PlotPanel;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 // Every caption, heading and accessible name of the window, in the language
@@ -20,13 +16,11 @@ class WindowTexts : public QObject {
     Q_OBJECT
 
 public:
-    // The controls that carry a text of their own.
+    // The controls whose words are more than a caption or a name: the
+    // headings' frame, the panels' second labels and T's value. The others
+    // are found in the window by their names.
     struct Controls {
-        std::array<QPushButton*, 4> commands; // RUN, STOP, QUIT, RESET
         QGroupBox* headings = nullptr;
-        std::array<QLabel*, 2> waves;
-        std::array<QLineEdit*, 6> fields;
-        std::array<PlotPanel*, 6> panels;
         std::array<PanelLabel*, 3> seconds;
         PanelLabel* period = nullptr;
     };
@@ -42,6 +36,7 @@ private:
     void apply();
     void describePeriod();
 
+    QWidget& window_;
     Controls controls_;
     QString period_;
 };

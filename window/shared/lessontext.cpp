@@ -1,5 +1,7 @@
 #include "window/shared/lessontext.h"
 
+#include "lesson/windowwords.h"
+
 #include <QCoreApplication>
 
 QString say(const LessonText& text)
@@ -13,5 +15,5 @@ QString say(const std::vector<LessonText>& parts)
     QStringList said;
     for (const LessonText& part : parts)
         said << say(part);
-    return said.join("   ");
+    return said.join(QString::fromUtf8(PartsApart.data(), qsizetype(PartsApart.size())));
 }
