@@ -46,7 +46,6 @@ void Runs::stop()
 void Runs::reset(const WaveParameters& waves)
 {
     Waves = waves;
-    markersAt_ = startPositions(waves);
 }
 
 void Runs::pauseOrContinue()
@@ -175,7 +174,6 @@ StepTaken Runs::take()
     // Amplitudes and phases as they are now: a RESET during the run changes
     // them, but not the run's frequencies.
     const StepTaken step = run.steps.advance(Waves);
-    markersAt_ = step.at;
     run.record->add(step.points);
     unshown_ = true;
     if (run.hold == Hold::Stepping && --run.stepsLeft <= 0)

@@ -166,9 +166,6 @@ public:
     bool soundChosen() const { return soundChosen_; }
     // The waves of the last RUN or RESET.
     const WaveParameters& waves() const { return Waves; }
-    // Where the markers of the phasor panels are: at the start, or at the
-    // step drawn last.
-    const Positions& markersAt() const { return markersAt_; }
     // The steps of the run started last, as drawn so far; none before a run.
     const RunRecord* latestRecord() const { return latest_.get(); }
 
@@ -201,7 +198,6 @@ private:
     std::vector<Run> runs_;
     int runsStarted_ = 0;
     std::shared_ptr<RunRecord> latest_;
-    Positions markersAt_;
     std::optional<int> heard_;
     double heardPace_ = 0;
     Time lastShown_ {};

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -127,8 +128,10 @@ void resetClearsThePanelsAndTheRunGoesOn()
     refused[0] = "-1e40";
     EXPECT(lesson.reset(refused) == 0);
     EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
-    EXPECT(!lesson.reset({"2", "2.6", "0", "2", "1.8", "0"}));
+    EXPECT(!lesson.reset({"2", "2.6", "1", "2", "1.8", "0"}));
     EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) == 0 && lesson.running());
+    // The markers back at the start, with the new amplitude and phase.
+    EXPECT(room.scene.markersAt().tip1.x == 2 * std::cos(1.0) && room.scene.markersAt().tip2.x == 2);
     framesUntil(lesson, now, 600);
     EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
     EXPECT(lesson.waves().Amp1 == 2);

@@ -291,14 +291,13 @@ void commandsWhilePaused()
         EXPECT(driver.go() == Kind::Hold);
         const WaveParameters reset {2, 7, 1, 3, 9, 0};
         runs.reset(reset);
-        EXPECT(runs.markersAt().tip1.x == 2 * std::cos(1.0));
         EXPECT(runs.holding());
         runs.pauseOrContinue();
         driver.go(1);
         const Positions expected = positionsAt(reset, angularFrequency(Defaults.Freq1), angularFrequency(Defaults.Freq2),
                                                driver.last.points.t);
-        EXPECT(driver.last.at.tip1.x == expected.tip1.x && driver.last.at.sum.y == expected.sum.y);
-        EXPECT(runs.markersAt().sum.x == expected.sum.x);
+        EXPECT(driver.last.at.tip1.x == expected.tip1.x && driver.last.at.sum.y == expected.sum.y &&
+               driver.last.at.sum.x == expected.sum.x);
     }
     {
         current = "a RUN while paused runs; the paused run is still paused after it";

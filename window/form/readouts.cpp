@@ -2,6 +2,7 @@
 
 #include "display/plotpanel.h"
 #include "lesson/readouts.h"
+#include "lesson/scene.h"
 #include "window/shared/lessontext.h"
 #include "window/run/runstate.h"
 
@@ -37,7 +38,7 @@ QString Readouts::textAt(const PlotPanel* panel, QPoint at) const
         return {};
     // The pointer is on a pixel, read at its centre.
     const QPointF centre = QPointF(at) + QPointF(0.5, 0.5);
-    return say(readoutAt(watched->number, state_.waves(), state_.runs().markersAt(), panel->fromWidget(centre).x()));
+    return say(readoutAt(watched->number, state_.waves(), panel->scene().markersAt(), panel->fromWidget(centre).x()));
 }
 
 void Readouts::show(const Watched& watched, QPoint at, QPoint global) const
