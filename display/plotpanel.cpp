@@ -85,14 +85,10 @@ QRectF PlotPanel::cursorRect(double x) const
 {
     refreshGeometry();
     const Raster& raster = scene_.raster(panel_);
-    const double column = raster.mapping().toDevice(x, 0).x;
-    // Clipped before it becomes a pixel: 1e30 or a NaN is simply off the panel.
-    if (!(column > -0.5 && column < raster.columns() - 0.5))
+    const std::optional<int> first = raster.lineColumn(x);
+    if (!first)
         return {};
-    // The column a trace at x is drawn from, and the trace's width, kept
-    // whole inside the interior at its right edge.
-    const int first = std::max(0, std::min(nearestPixel(column), raster.columns() - raster.pen()));
-    return {QPointF(interior_.topLeft()) + QPointF(first, 0) / dpr_, QSizeF(raster.pen() / dpr_, interior_.height())};
+    return {QPointF(interior_.topLeft()) + QPointF(*first, 0) / dpr_, QSizeF(raster.pen() / dpr_, interior_.height())};
 }
 
 void PlotPanel::setCursors(const QList<double>& xs, const QColor& ink)

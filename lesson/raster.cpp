@@ -92,3 +92,12 @@ Raster::Area Raster::takeChanged()
     changedLeft_ = changedTop_ = changedRight_ = changedBottom_ = 0;
     return area.width > 0 && area.height > 0 ? area : Area {};
 }
+
+std::optional<int> Raster::lineColumn(double x) const
+{
+    const double column = mapping_.toDevice(x, 0).x;
+    // The rule of every point: NaN fails each comparison and is dropped.
+    if (!(column >= -0.5 && column < mapping_.columns - 0.5))
+        return std::nullopt;
+    return std::max(0, std::min(nearestPixel(column), mapping_.columns - pen_));
+}

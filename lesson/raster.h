@@ -4,6 +4,7 @@
 #include "sim/mapping.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A panel's persistent raster in device pixels, drawn the way the window's
@@ -39,6 +40,10 @@ public:
     int columns() const { return mapping_.columns; }
     int rows() const { return mapping_.rows; }
     int pen() const { return pen_; }
+    // The first column of an upright line at x, such as Measure's cursor, as
+    // wide as a trace and kept whole inside the raster at its right edge;
+    // nothing where x is off the raster (1e30 and NaN are).
+    std::optional<int> lineColumn(double x) const;
     // Row after row, columns() pixels each.
     std::vector<Colour>& pixels() { return pixels_; }
     const std::vector<Colour>& pixels() const { return pixels_; }

@@ -3,6 +3,7 @@
 // says, the command line's A,B, and the tone of Hear the graph.
 #include "lesson/graphtone.h"
 #include "lesson/measure.h"
+#include "lesson/raster.h"
 
 #include "sim/envelope.h"
 #include "sim/tests/plaintest.h"
@@ -205,6 +206,16 @@ void theCursorsStayWithinThePanel()
     EXPECT(measure.a() == 0 && measure.b() == 0 && measure.active() == Measure::Cursor::A);
     measure.turnOnAt(7, -1);
     EXPECT(measure.a() == 5 && measure.b() == 0);
+
+    current = "drawn whole inside the panel at either end, at any scale";
+    for (const int pen : {1, 2, 3}) {
+        Raster raster;
+        raster.resize(TimeCoordinates, 600 * pen, 160 * pen, pen);
+        EXPECT(raster.lineColumn(Measure::xAt(0)) == 0);
+        EXPECT(raster.lineColumn(Measure::xAt(5)) == 600 * pen - pen);
+        EXPECT(raster.lineColumn(Measure::xAt(2.5)) == 300 * pen);
+        EXPECT(!raster.lineColumn(1e30) && !raster.lineColumn(std::nan("")) && !raster.lineColumn(-1));
+    }
 
     current = "a sum that is nothing has no landmark";
     const WaveParameters silent {5, 2, 0, -5, 2, 0};

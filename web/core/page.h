@@ -159,12 +159,9 @@ public:
     void measureDrag(int panel, double deviceX, double deviceY) { lesson_.measure().drag(timeAt(panel, deviceX, deviceY)); }
     Cursors cursors(int panel) const
     {
-        const Mapping& m = scene_.raster(clamped(panel)).mapping();
+        const Raster& raster = scene_.raster(clamped(panel));
         const Measure& measure = lesson_.measure();
-        const auto column = [&](double t) {
-            const auto pixel = m.pixelOf(Measure::xAt(t), 0);
-            return pixel ? pixel->x : -1;
-        };
+        const auto column = [&](double t) { return raster.lineColumn(Measure::xAt(t)).value_or(-1); };
         return {column(measure.a()), column(measure.b()), measure.active() == Measure::Cursor::B};
     }
     std::vector<Said> measureLine() const

@@ -229,7 +229,7 @@ export class Measuring {
       context.clearRect(0, 0, canvas.width, canvas.height);
       context.fillStyle = this.ink;
       // A line as wide as the traces' pen, from the cursor's column on.
-      for (const column of [at.a, at.b]) if (column >= 0) context.fillRect(column, 0, Math.min(this.pen, canvas.width - column), canvas.height);
+      for (const column of [at.a, at.b]) if (column >= 0) context.fillRect(column, 0, this.pen, canvas.height);
     }
   }
 
