@@ -63,20 +63,31 @@ std::optional<double> pictureTime(const X11Driver& user)
     return marker->x / XPerSecond;
 }
 
-// The simulated time a stopped picture shows, read from wave 2's phasor:
-// its marker turns 1.8 times a second from the right, so its angle gives the
-// time within a turn, and the picture stopped less than a turn (0.56 s)
-// after the click at simulated time clicked.
+// The simulated time a stopped picture shows, read from both waves'
+// phasors: their markers turn 2.6 and 1.8 times a second, so together they
+// stand as they do only once in 5 s, and the picture stopped within a
+// second or so of the click at simulated time clicked. The time whose
+// markers lie nearest those seen, to the millisecond.
 std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
 {
-    const std::optional<PlanePoint> marker = markerIn(user.panel(2));
-    if (!marker)
+    const std::optional<PlanePoint> seen1 = markerIn(user.panel(1));
+    const std::optional<PlanePoint> seen2 = markerIn(user.panel(2));
+    if (!seen1 || !seen2)
         return std::nullopt;
-    const double omega = angularFrequency(1.8f);
-    const double turn = TwoPi / omega;
-    double t = std::atan2(marker->y, marker->x) / omega;
-    t += turn * std::ceil((clicked - 0.05 - t) / turn);
-    return t;
+    const WaveParameters defaults {5, 2.6f, 0, 5, 1.8f, 0};
+    const double omega1 = angularFrequency(defaults.Freq1);
+    const double omega2 = angularFrequency(defaults.Freq2);
+    double nearest = 0;
+    double least = std::numeric_limits<double>::infinity();
+    for (double t = clicked - 1; t < clicked + 1.5; t += 0.001) {
+        const Positions at = positionsAt(defaults, omega1, omega2, t);
+        const double off = std::hypot(at.tip1.x - seen1->x, at.tip1.y - seen1->y) + std::hypot(at.tip2.x - seen2->x, at.tip2.y - seen2->y);
+        if (off < least) {
+            least = off;
+            nearest = t;
+        }
+    }
+    return nearest;
 }
 
 // A look at the picture: it showed simulated time t, at the latest at the
