@@ -85,12 +85,7 @@ MeasureRead readMeasure(const std::string& text)
 class Sound {
 public:
     Sound(double pace, double omega1, double omega2) : sound_(pace, omega1, omega2) {}
-    void anchor(double sample, double t, double pace) { sound_.anchor(std::int64_t(sample), t, pace); }
     bool keepInStep(double t, double pace) { return sound_.keepInStep(t, pace); }
-    double nextTime() const { return sound_.nextTime(); }
-    void fadeOut() { sound_.fadeOut(); }
-    bool silent() const { return sound_.silent(); }
-    double samplesMade() const { return double(sound_.samplesMade()); }
     // The next count samples in -1 ... 1, with the page's current waves.
     std::vector<float> generate(const WaveParameters& waves, int count)
     {
@@ -342,11 +337,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
 
     class_<Sound>("Sound")
         .constructor<double, double, double>()
-        .function("anchor", &Sound::anchor)
         .function("keepInStep", &Sound::keepInStep)
-        .function("nextTime", &Sound::nextTime)
-        .function("fadeOut", &Sound::fadeOut)
-        .function("silent", &Sound::silent)
-        .function("samplesMade", &Sound::samplesMade)
         .function("generate", &Sound::generate);
 }

@@ -1,6 +1,6 @@
 // The core compiled to WebAssembly (web/core/bindings.cpp), as the page sees it.
 declare module 'korvandel-core' {
-  import type { Does, MeasureDoes, MeasureKey, MenuKind } from 'korvandel-enums';
+  import type { CueKind, Does, MeasureDoes, MeasureKey, MenuKind } from 'korvandel-enums';
   export interface EmVector<T> {
     size(): number;
     get(i: number): T;
@@ -9,9 +9,9 @@ declare module 'korvandel-core' {
   }
   export interface Example { name: string; texts: EmVector<string>; lookFor: string }
   export interface Frame { drew: boolean; runsEnded: number; wakeAt: number }
-  // kind 1 plays a run from t, 2 follows it at t with a new pace or clock, 3 fades it out;
+  // Play a run from t, follow it at t with a new pace or clock, or fade it out;
   // the run's clock is at t at atMs, in performance.now()'s milliseconds.
-  export interface Cue { kind: number; pace: number; omega1: number; omega2: number; t: number; atMs: number }
+  export interface Cue { kind: CueKind; pace: number; omega1: number; omega2: number; t: number; atMs: number }
   export interface Area { left: number; top: number; width: number; height: number }
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
@@ -96,15 +96,9 @@ declare module 'korvandel-core' {
     measureTick(rate: number): Float32Array<ArrayBuffer>;
   }
   export interface Sound {
-    anchor(sample: number, t: number, pace: number): void;
     // The picture will be at t, going on at pace, when the next sample is
     // heard: the sound follows it there if it drifted too far. Gives whether it moved.
     keepInStep(t: number, pace: number): boolean;
-    // The simulated time of the next sample.
-    nextTime(): number;
-    fadeOut(): void;
-    silent(): boolean;
-    samplesMade(): number;
     generate(waves: WaveParameters, count: number): EmVector<number>;
     delete(): void;
   }

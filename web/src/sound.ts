@@ -5,26 +5,43 @@
 // waits for the sound: each buffer is made from where the picture will be
 // when it is heard, and the core says when the sound must move there.
 import type { Core, Page, Sound } from 'korvandel-core';
+import { CueKind } from 'korvandel-enums';
 import { tr } from './texts';
 
-// Buffers of 50 ms, queued up to 150 ms ahead of what is heard.
+// Buffers of 50 ms, queued up to 300 ms ahead of what is heard: a page
+// kept waiting for a processor that long still has something to play.
 const BufferSeconds = 0.05;
-const AheadSeconds = 0.15;
+const AheadSeconds = 0.3;
+// A sound begins this far ahead of the audio clock: the run's first buffer
+// (or the first after its queue ran dry) and each of Measure's tones. Sooner,
+// WebKitGTK loses the first milliseconds of an output just opened.
+const LeadSeconds = 0.05;
+// WebKitGTK lets its output stop while what it plays is silence, and then
+// loses the start of the next sound (from 5 ms to 200 ms here, the longer
+// the silence before). A constant this far below hearing keeps it playing.
+const Undertone = 1e-4;
 // Fades out over a few milliseconds when the heard run holds or ends.
 const FadeSeconds = 0.003;
 // An output opened by a gesture that has not started by then has none.
 // Some browsers take a second or two to start one.
 const StartWaitMillis = 3000;
+// How often a sound waiting for the output looks whether it plays yet.
+const FlowingPollMillis = 5;
 
-const Play = 1;
-const Follow = 2;
-const Stop = 3;
 
 export class Hearing {
   private context: AudioContext | null = null;
   private sound: Sound | null = null;
   private gain: GainNode | null = null;
-  private nextTime = 0;
+  // The audio clock's frame the next buffer plays from; -1 before the first.
+  private nextFrame = -1;
+  // Where the audio clock stood when the output was first seen running, or
+  // -1. An engine says its output runs as soon as it has rendered a first
+  // block, before the sound server has asked for any: its clock stands
+  // there until then (for a third of a second in Chromium), and WebKitGTK
+  // never plays that block. Sound goes out only once the clock moves on.
+  private clockWhenRunning = -1;
+  private flowingCheck = 0;
   // The heard run's clock: at t at the page's time atMs, going on at pace.
   private clock = { t: 0, atMs: 0, pace: 1 };
   // Why no output can be opened, in the language spoken when it is asked.
@@ -34,7 +51,7 @@ export class Hearing {
   private startCheck = 0;
   private lost: () => void = () => {};
   // Measure's tone now playing, if any.
-  private tone: { source: AudioBufferSourceNode; gain: GainNode } | null = null;
+  private tone: { source: AudioBufferSourceNode; gain: GainNode; started: boolean } | null = null;
 
   constructor(private readonly core: Core) {}
 
@@ -58,13 +75,23 @@ export class Hearing {
     if (this.context || this.failure() || this.unstarted) return;
     let context: AudioContext;
     try {
-      context = new AudioContext({ sampleRate: this.core.sampleRate(), latencyHint: 'interactive' });
+      // The output's own buffers as large as for playing music: the
+      // smallest ones run dry on a busy machine. How late that makes the
+      // sound is in the output's latency, which the sound allows for.
+      context = new AudioContext({ sampleRate: this.core.sampleRate(), latencyHint: 'playback' });
     } catch (error) {
       const reason = String((error as Error).message ?? error);
       this.failure = () => reason;
       return;
     }
     this.context = context;
+    this.clockWhenRunning = -1;
+    if (typeof context.createConstantSource === 'function') {
+      const undertone = context.createConstantSource();
+      undertone.offset.value = Undertone;
+      undertone.connect(context.destination);
+      undertone.start();
+    }
     this.startCheck = window.setTimeout(() => {
       if (this.context !== context || context.state === 'running') return;
       // Nothing was heard: the run is drawn in silence and says so.
@@ -89,9 +116,9 @@ export class Hearing {
     const cues = page.takeSoundCues();
     for (let i = 0; i < cues.size(); ++i) {
       const cue = cues.get(i);
-      if (cue.kind === Play) this.play(cue.pace, cue.omega1, cue.omega2);
-      if (cue.kind === Play || cue.kind === Follow) this.clock = { t: cue.t, atMs: cue.atMs, pace: cue.pace };
-      else if (cue.kind === Stop) this.silence();
+      if (cue.kind === CueKind.Play) this.play(cue.pace, cue.omega1, cue.omega2);
+      if (cue.kind === CueKind.Play || cue.kind === CueKind.Follow) this.clock = { t: cue.t, atMs: cue.atMs, pace: cue.pace };
+      else if (cue.kind === CueKind.Stop) this.silence();
     }
     cues.delete();
     this.topUp(page);
@@ -105,8 +132,28 @@ export class Hearing {
     this.sound = new this.core.Sound(pace, omega1, omega2);
     this.gain = context.createGain();
     this.gain.connect(context.destination);
-    // Queued from the first top-up at which the output runs.
-    this.nextTime = 0;
+    // Queued from the first top-up at which the output plays.
+    this.nextFrame = -1;
+  }
+
+  // Whether the output plays: it runs, and its clock has moved since it
+  // was first seen running.
+  private flowing(context: AudioContext): boolean {
+    if (context.state !== 'running') return false;
+    if (this.clockWhenRunning < 0) this.clockWhenRunning = context.currentTime;
+    return context.currentTime > this.clockWhenRunning;
+  }
+
+  // Calls start once the output plays, at once if it does; never if the
+  // output is closed first or another sound waits in its place.
+  private whenFlowing(context: AudioContext, start: () => void): void {
+    clearTimeout(this.flowingCheck);
+    const look = () => {
+      if (this.context !== context) return;
+      if (this.flowing(context)) start();
+      else this.flowingCheck = window.setTimeout(look, FlowingPollMillis);
+    };
+    look();
   }
 
   // The page's time (performance.now()) at which what is queued at the
@@ -125,18 +172,24 @@ export class Hearing {
 
   private topUp(page: Page): void {
     const context = this.context;
-    // Nothing is queued for an output that has not started: it would be
-    // heard late, against a picture gone on meanwhile.
-    if (!this.sound || !context || context.state !== 'running') return;
+    // Nothing is queued for an output that does not play yet: it would be
+    // heard late, against a picture gone on meanwhile, or not at all.
+    if (!this.sound || !context || !this.flowing(context)) return;
     const rate = this.core.sampleRate();
-    // The first buffer, or a queue that ran dry (a hidden tab): from now on.
-    if (this.nextTime < context.currentTime) this.nextTime = context.currentTime + 0.02;
+    // Whole frames of the audio clock, so that each buffer begins where the
+    // one before ends, to the sample. The clock is read once: some engines'
+    // goes on while this runs.
+    const now = context.currentTime * rate;
+    // The first buffer, or a queue that ran dry (a hidden tab): from a
+    // little after now.
+    if (this.nextFrame < now) this.nextFrame = Math.ceil(now + LeadSeconds * rate);
     const waves = page.waves();
     const clock = this.clock;
-    while (this.nextTime < context.currentTime + AheadSeconds) {
+    const count = Math.round(BufferSeconds * rate);
+    while (this.nextFrame < now + AheadSeconds * rate) {
+      const when = this.nextFrame / rate;
       // Where the picture will be when this buffer is heard.
-      this.sound.keepInStep(clock.t + (clock.pace * (this.heardAt(context, this.nextTime) - clock.atMs)) / 1000, clock.pace);
-      const count = Math.round(BufferSeconds * rate);
+      this.sound.keepInStep(clock.t + (clock.pace * (this.heardAt(context, when) - clock.atMs)) / 1000, clock.pace);
       const samples = this.sound.generate(waves, count);
       const buffer = context.createBuffer(1, count, rate);
       const channel = buffer.getChannelData(0);
@@ -145,8 +198,8 @@ export class Hearing {
       const source = context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain!);
-      source.start(this.nextTime);
-      this.nextTime += BufferSeconds;
+      source.start(when);
+      this.nextFrame += count;
     }
   }
 
@@ -182,14 +235,18 @@ export class Hearing {
       const gain = context.createGain();
       source.connect(gain);
       gain.connect(context.destination);
-      const tone = { source, gain };
+      const tone = { source, gain, started: false };
       source.onended = () => {
         gain.disconnect();
         if (this.tone === tone) this.tone = null;
       };
       if (context.state === 'suspended') void context.resume();
-      source.start();
       this.tone = tone;
+      // Whole from its first sample: not into an output that does not play yet.
+      this.whenFlowing(context, () => {
+        source.start(context.currentTime + LeadSeconds);
+        tone.started = true;
+      });
     } catch (error) {
       return String((error as Error).message ?? error);
     }
@@ -201,6 +258,12 @@ export class Hearing {
     this.tone = null;
     const context = this.context;
     if (!tone || !context) return;
+    if (!tone.started) {
+      // Still waiting for the output: it never starts.
+      clearTimeout(this.flowingCheck);
+      tone.gain.disconnect();
+      return;
+    }
     // Faded over a few milliseconds, so that a tone cut short never clicks.
     tone.gain.gain.setTargetAtTime(0, context.currentTime, FadeSeconds);
     try {
@@ -217,6 +280,7 @@ export class Hearing {
 
   close(): void {
     clearTimeout(this.startCheck);
+    clearTimeout(this.flowingCheck);
     this.silence();
     this.stopTone();
     void this.context?.close();

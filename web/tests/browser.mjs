@@ -39,9 +39,16 @@ export function translated(language, context, source) {
 }
 
 let shared = null;
+let audible = false;
+
+// The browser started from now on plays its sound out loud (Chromium's is
+// muted otherwise); for the hearing script, which records it.
+export function hearAloud() {
+  audible = true;
+}
 
 async function browser() {
-  shared ??= launchPuppeteer(engine);
+  shared ??= launchPuppeteer(engine, { audible });
   return shared;
 }
 

@@ -12,12 +12,15 @@ import { Tab, keyParts } from './tab.mjs';
 
 const local = (url) => /^(file|data|blob):/.test(url);
 
-export async function launchPuppeteer(engine) {
+// Chromium is muted unless the sound is to be heard (recorded from the
+// sound server by the hearing script).
+export async function launchPuppeteer(engine, options = {}) {
   if (engine === 'chromium') {
     return puppeteer.launch({
       executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
       headless: true,
       args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--font-render-hinting=none', '--hide-scrollbars'],
+      ignoreDefaultArgs: options.audible ? ['--mute-audio'] : [],
     });
   }
   // Firefox shows its window where there is a display (the tests' own X
