@@ -20,10 +20,12 @@ const holder = (page) => page.evaluate(() => {
 test('the keyboard goes where the lesson says, step by step', async () => {
   let page = null;
   for (const { do: action, holder: expected } of script) {
-    if (action === 'open') page = await openPage();
+    // At real time, so a run lasts its ten seconds: one as fast as possible
+    // can end before the driver looks where the keyboard is.
+    if (action === 'open') page = await openPage({ query: '?pace=realtime' });
     else if (action === 'measure') await page.press('Alt+M');
     else if (action === 'run') await page.press('Alt+R');
-    else if (action === 'run ends') await page.waitFor(() => document.body.dataset.running === 'false', null, 20000);
+    else if (action === 'run ends') await page.waitFor(() => document.body.dataset.running === 'false', null, 30000);
     else if (action.startsWith('focus ')) await page.focus(`#${action.slice(6)}`);
     else if (action.startsWith('click ')) await page.click(`#${action.slice(6)}`);
     else if (['Tab', 'Shift+Tab', 'Escape'].includes(action)) await page.press(action);
