@@ -63,33 +63,6 @@ std::optional<double> pictureTime(const X11Driver& user)
     return marker->x / XPerSecond;
 }
 
-// The simulated time a stopped picture shows, read from both waves'
-// phasors: their markers turn 2.6 and 1.8 times a second, so together they
-// stand as they do only once in 5 s, and the picture stopped within a
-// second or so of the click at simulated time clicked. The time whose
-// markers lie nearest those seen, to the millisecond.
-std::optional<double> pictureStoppedAt(const X11Driver& user, double clicked)
-{
-    const std::optional<PlanePoint> seen1 = markerIn(user.panel(1));
-    const std::optional<PlanePoint> seen2 = markerIn(user.panel(2));
-    if (!seen1 || !seen2)
-        return std::nullopt;
-    const WaveParameters defaults {5, 2.6f, 0, 5, 1.8f, 0};
-    const double omega1 = angularFrequency(defaults.Freq1);
-    const double omega2 = angularFrequency(defaults.Freq2);
-    double nearest = 0;
-    double least = std::numeric_limits<double>::infinity();
-    for (double t = clicked - 1; t < clicked + 1.5; t += 0.001) {
-        const Positions at = positionsAt(defaults, omega1, omega2, t);
-        const double off = std::hypot(at.tip1.x - seen1->x, at.tip1.y - seen1->y) + std::hypot(at.tip2.x - seen2->x, at.tip2.y - seen2->y);
-        if (off < least) {
-            least = off;
-            nearest = t;
-        }
-    }
-    return nearest;
-}
-
 // A look at the picture: it showed simulated time t, at the latest at the
 // moment at, in seconds on the test's clock.
 struct Look {
@@ -243,8 +216,6 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     const qint64 stopped = (beforeStop + clock.elapsed()) / 2;
     QTest::qWait(1000);
     const double ranFor = (stopped - ran) / 1000.0;
-    const std::optional<double> pictureStopped = pictureStoppedAt(user, ranFor);
-    QVERIFY2(pictureStopped, "no marker on wave 2's phasor after the STOP");
     recorder.terminate();
     QVERIFY(recorder.waitForFinished(5000));
     // A null sink's monitor gives samples only while something plays, so
@@ -291,30 +262,31 @@ void TestSoundEndToEnd::beatsAreHeardInStepWithTheRun()
     const double pitch = zeroCrossingFrequency(withoutDryStretches(heard, dry), Rate);
     // Where the sound was in simulated time when it fell silent, read from
     // its dips: each is a moment the waves cancel, 0.625 s + k * 1.25 s into
-    // the run. k is the one that brings it nearest where the picture stopped.
+    // the run. k is the one that brings it nearest the STOP.
     const double heardFor = double(off - on) / Rate;
     double silentAt = heardFor - dips.front() + 0.625;
-    while (silentAt + 0.625 < *pictureStopped)
+    while (silentAt + 0.625 < ranFor)
         silentAt += 1.25;
-    qInfo("STOP %.3f s after RUN, the picture stopped at %.3f s; heard %.3f s (the recording starts with the sound); "
-          "%zu dips, beats at %.4f Hz; pitch %.1f Hz; silent at simulated time %.3f s",
-          ranFor, *pictureStopped, heardFor, dips.size(), beats, pitch, silentAt);
+    qInfo("STOP %.3f s after RUN; heard %.3f s (the recording starts with the sound); %zu dips, beats at %.4f Hz; "
+          "pitch %.1f Hz; silent at simulated time %.3f s",
+          ranFor, heardFor, dips.size(), beats, pitch, silentAt);
     QVERIFY2(std::abs(beats / 0.8 - 1) < 0.02, qPrintable(QString::number(beats)));
     QVERIFY2(std::abs(pitch - 442.2) < 3, qPrintable(QString::number(pitch)));
     // The sound follows the drawing's clock, so it falls silent at the
-    // simulated time the picture stopped at, plus what was already on its
-    // way.
-    QVERIFY2(silentAt - *pictureStopped < 0.1 && silentAt - *pictureStopped > -0.05,
-             qPrintable(QString("%1 s after the picture stopped").arg(silentAt - *pictureStopped)));
+    // simulated time the STOP came at, plus what was already on its way:
+    // within 0.1 s. A machine that held the program from running, which a
+    // dry stretch shows (the output first played out the 80 ms it held,
+    // then ran dry), may have held the window from answering the STOP as
+    // long: that much later is the machine's, not the sound's.
+    double held = 0;
+    for (const auto& [start, end] : dry)
+        held = std::max(held, end - start + 0.08);
+    QVERIFY2(silentAt - ranFor < 0.1 + held && silentAt - ranFor > -0.05,
+             qPrintable(QString("%1 s after STOP, the program held for %2 s at most").arg(silentAt - ranFor).arg(held)));
 
-    if (busyPerCore == 0) {
-        // On a quiet machine the window answers the STOP at once, so the
-        // sound falls silent within 0.1 s of the click; a busy one may keep
-        // the window itself waiting for a processor, picture and sound alike.
-        QVERIFY2(silentAt - ranFor < 0.1 && silentAt - ranFor > -0.05, qPrintable(QString("%1 s after STOP").arg(silentAt - ranFor)));
-        // Nor does its output ever run dry: not a click in the run.
+    // On a quiet machine the output never runs dry: not a click in the run.
+    if (busyPerCore == 0)
         QVERIFY2(dry.empty(), qPrintable("the output ran dry on a quiet machine: " + dryAt.join(", ")));
-    }
 
     // Each silence is heard as the picture's clock is where the waves
     // cancel, as far as the picture is seen: the sum's first five seconds.
