@@ -107,8 +107,10 @@ void defaultRunWithoutYield(benchmark::State& state)
         // it shows; here once the run is drawn.
         Runs runs;
         runs.start(p, {});
-        for (RunAction next = runs.next({}); next.kind == RunAction::Kind::Step; next = runs.next({}))
-            scene.drawStep(runs.take());
+        // A step a call, as the window takes them.
+        while (runs.running())
+            for (const StepTaken& step : runs.advance({}, 1).steps)
+                scene.drawStep(step);
         allocated += allocations - before;
         state.PauseTiming();
         for (PlotPanel* picture : pictures)
@@ -133,17 +135,11 @@ void pacedRunDecisions(benchmark::State& state)
         runs.start(p, {});
         const long long before = allocations;
         Runs::Time now {};
-        for (RunAction next = runs.next(now); next.kind != RunAction::Kind::End; next = runs.next(now)) {
-            if (next.kind == RunAction::Kind::Wait)
-                now = next.until;
-            else if (next.kind == RunAction::Kind::ShowFrame)
-                runs.frameShown(now, {});
-            else if (next.kind == RunAction::Kind::Step) {
-                const StepTaken step = runs.take();
-                benchmark::DoNotOptimize(step);
-                if (runs.frameDue(now))
-                    runs.frameShown(now, {});
-            }
+        while (runs.running()) {
+            const Advance& done = runs.advance(now, 1);
+            benchmark::DoNotOptimize(done.steps.data());
+            if (done.wake == Advance::Wake::At)
+                now = done.wakeAt;
         }
         allocated += allocations - before;
     }

@@ -4,8 +4,8 @@
 #include "sim/period.h"
 #include "sim/record.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -59,74 +59,36 @@ std::optional<int> Lesson::reset(const Texts& texts)
     return std::nullopt;
 }
 
-void Lesson::quit()
+void Lesson::quit(std::vector<SoundCue>& cues)
 {
     runs_.quit();
     // Every run ends at once, and whatever is heard fades.
-    while (runs_.running())
-        heard(runs_.finish());
-}
-
-Lesson::Frame Lesson::advance(Millis now, Millis budget)
-{
-    Frame frame;
-    const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(std::llround(budget * 1000));
-    for (;;) {
-        const Advance done = runs_.advance(now, Slice);
-        for (const StepTaken& step : done.steps)
-            picture_.drawStep(step);
-        frame.drew = frame.drew || !done.steps.empty();
-        frame.runsEnded += static_cast<int>(done.ended.size());
-        cues_.insert(cues_.end(), done.sounds.begin(), done.sounds.end());
-        if (done.waiting) {
-            frame.wakeAt = done.wakeAtMs;
-            return frame;
-        }
-        if (done.held || !runs_.running())
-            return frame;
-        // As fast as possible, yet the page answers and shows frames between.
-        if (Clock::now() > deadline) {
-            frame.wakeAt = 0;
-            return frame;
-        }
+    // Ending, no run takes a step: each is finished at once.
+    while (runs_.running()) {
+        const Advance& done = runs_.advance({}, 1);
+        cues.insert(cues.end(), done.sounds.begin(), done.sounds.end());
     }
 }
 
-Lesson::Turn Lesson::turn(Time now)
+void Lesson::advance(Time now, int mostSteps, Time budget, Outcome& done)
 {
-    const RunAction next = runs_.next(now);
-    heard(next.sound);
-    switch (next.kind) {
-    case RunAction::Kind::Step:
-        // Amplitudes and phases as they are now: a RESET during the run
-        // changes them, but not the run's frequencies.
-        picture_.drawStep(runs_.take());
-        return {Turn::Kind::Stepped};
-    case RunAction::Kind::ShowFrame:
-        return {Turn::Kind::ShowFrame};
-    case RunAction::Kind::Wait:
-        return {Turn::Kind::Wait, next.until};
-    case RunAction::Kind::Hold:
-        return {Turn::Kind::Held};
-    case RunAction::Kind::End:
-        break;
+    const Clock::time_point deadline = Clock::now() + budget;
+    for (int drawn = 0;;) {
+        const Advance& step = runs_.advance(now, std::min(Slice, mostSteps - drawn));
+        for (const StepTaken& taken : step.steps)
+            picture_.drawStep(taken);
+        drawn += static_cast<int>(step.steps.size() + step.ended.size());
+        done.drew = done.drew || !step.steps.empty();
+        done.frameDue = done.frameDue || step.frameDue;
+        done.runsEnded += static_cast<int>(step.ended.size());
+        done.runsChanged = done.runsChanged || !step.ended.empty();
+        done.cues.insert(done.cues.end(), step.sounds.begin(), step.sounds.end());
+        done.wake = step.wake;
+        done.wakeAt = step.wakeAt;
+        // As fast as possible, yet the face answers and shows frames between.
+        if (step.wake != Advance::Wake::Now || drawn >= mostSteps || (budget != Time::zero() && Clock::now() > deadline))
+            return;
     }
-    // StopFlag <- 0; the run this one was started inside, if any, goes on.
-    heard(runs_.finish());
-    return {Turn::Kind::Ended};
-}
-
-void Lesson::heard(const SoundCue& cue)
-{
-    if (cue.kind != SoundCue::Kind::None)
-        cues_.push_back(cue);
-}
-
-std::vector<SoundCue> Lesson::takeSoundCues()
-{
-    std::vector<SoundCue> cues;
-    cues.swap(cues_);
-    return cues;
 }
 
 std::string Lesson::csv() const

@@ -6,14 +6,6 @@
 
 namespace {
 
-RunAction act(RunAction::Kind kind, const SoundCue& sound = {})
-{
-    RunAction action;
-    action.kind = kind;
-    action.sound = sound;
-    return action;
-}
-
 } // namespace
 
 Runs::Time Runs::fromMilliseconds(double ms)
@@ -99,14 +91,14 @@ bool Runs::paced() const
     return !runs_.empty() && runs_.back().pacer.paced();
 }
 
-RunAction Runs::next(Time now)
+Runs::Action Runs::next(Time now)
 {
     if (runs_.empty())
-        return act(RunAction::Kind::End);
+        return Action {Act::End, {}, {}};
     Run& run = runs_.back();
     if (Ending || StopFlag == -1 || run.steps.finished()) {
         run.waiting = false;
-        return act(RunAction::Kind::End);
+        return Action {Act::End, {}, {}};
     }
     switch (run.hold) {
     case Hold::Asked:
@@ -115,47 +107,45 @@ RunAction Runs::next(Time now)
         run.hold = Hold::Held;
         run.waiting = false;
         run.resumeDue = true;
-        return act(RunAction::Kind::Hold, silence(run));
+        return Action {Act::Hold, {}, silence(run)};
     case Hold::Held:
-        return act(RunAction::Kind::Hold);
+        return Action {Act::Hold, {}, {}};
     case Hold::Stepping:
         // The steps of a step forward are drawn at once and not heard.
         resumeIfDue(run, now);
-        return act(RunAction::Kind::Step);
+        return Action {Act::Step, {}, {}};
     case Hold::Going:
         break;
     }
     resumeIfDue(run, now);
     // A run keeps time when it is paced, or a pace has just been chosen for it.
     if (!run.pacer.paced() && pace_ == AsFastAsPossible)
-        return act(RunAction::Kind::Step);
+        return Action {Act::Step, {}, {}};
     const int step = run.steps.coming();
     run.pacer.setPace(pace_, step - 1, now);
     if (!run.pacer.paced()) {
         run.waiting = false;
-        return act(RunAction::Kind::Step, follow(run));
+        return Action {Act::Step, {}, follow(run)};
     }
     if (!run.waiting && run.pacer.due(step) > now) {
         // Not due yet: what the run drew is shown before it sleeps.
         run.waiting = true;
-        return act(RunAction::Kind::ShowFrame);
+        return Action {Act::ShowFrame, {}, {}};
     }
     if (run.waiting) {
         // It sleeps until the step is due and a frame has passed, so that
         // it draws every step due by then together.
         const Time due = run.pacer.due(step);
-        const Time wake = framedByCaller_ ? due : std::max(due, lastShown_ + frames_.interval(true));
+        const Time wake = std::max(due, lastShown_ + frames_.interval(true));
         if (wake > now) {
             run.pacer.sleepsUntil(wake);
-            RunAction wait = act(RunAction::Kind::Wait);
-            wait.until = wake;
-            return wait;
+            return Action {Act::Wait, wake, {}};
         }
         run.waiting = false;
         lastWake_ = now;
     }
     run.pacer.drawn(step, now);
-    return act(RunAction::Kind::Step, follow(run));
+    return Action {Act::Step, {}, follow(run)};
 }
 
 void Runs::resumeIfDue(Run& run, Time now)
@@ -194,7 +184,6 @@ bool Runs::frameDue(Time now) const
 void Runs::frameShown(Time now, Time cpu)
 {
     lastShown_ = now;
-    unshown_ = false;
     if (paced())
         frames_.frameShown(now, cpu);
 }
@@ -244,35 +233,51 @@ SoundCue Runs::silence(const Run& run)
     return {SoundCue::Kind::Stop};
 }
 
-Advance Runs::advance(double nowMs, int mostSteps)
+const Advance& Runs::advance(Time now, int mostSteps)
 {
-    // The caller comes once an animation frame, and shows one if need be.
-    framedByCaller_ = true;
-    const Time now = fromMilliseconds(nowMs);
-    Advance done;
-    while (running() && static_cast<int>(done.steps.size()) < mostSteps) {
-        const RunAction action = next(now);
-        if (action.sound.kind != SoundCue::Kind::None)
-            done.sounds.push_back(action.sound);
-        if (action.kind == RunAction::Kind::Step) {
+    Advance& done = done_;
+    done.steps.clear();
+    done.sounds.clear();
+    done.ended.clear();
+    done.frameDue = false;
+    done.wake = Advance::Wake::Now;
+    done.wakeAt = {};
+    const auto hear = [&](const SoundCue& cue) {
+        if (cue.kind != SoundCue::Kind::None)
+            done.sounds.push_back(cue);
+    };
+    // A run's end counts as a step does: a face that yields after every
+    // step yields after it too, before the outer run goes on.
+    while (running() && static_cast<int>(done.steps.size() + done.ended.size()) < mostSteps) {
+        const Action action = next(now);
+        hear(action.sound);
+        if (action.act == Act::Step) {
             done.steps.push_back(take());
-        } else if (action.kind == RunAction::Kind::Wait) {
-            done.waiting = true;
-            done.wakeAtMs = toMilliseconds(action.until);
+        } else if (action.act == Act::ShowFrame) {
+            // Shown before the run sleeps, which it does from this frame on.
+            done.frameDue = true;
+            lastShown_ = now;
+            unshown_ = false;
+        } else if (action.act == Act::Wait) {
+            done.wake = Advance::Wake::At;
+            done.wakeAt = action.until;
             break;
-        } else if (action.kind == RunAction::Kind::Hold) {
-            done.held = true;
+        } else if (action.act == Act::Hold) {
+            done.wake = Advance::Wake::Held;
             break;
-        } else if (action.kind == RunAction::Kind::End) {
+        } else {
             done.ended.push_back(runs_.back().number);
-            const SoundCue cue = finish();
-            if (cue.kind != SoundCue::Kind::None)
-                done.sounds.push_back(cue);
+            hear(finish());
         }
     }
-    if (unshown_) {
+    if (!running())
+        done.wake = Advance::Wake::Idle;
+    // What a run drew is shown when it holds, sleeps or ends; while it draws
+    // on, once a frame's time.
+    if (unshown_ && (done.wake != Advance::Wake::Now || !done.ended.empty() || frameDue(now))) {
         done.frameDue = true;
-        frameShown(now, {});
+        lastShown_ = now;
+        unshown_ = false;
     }
     return done;
 }

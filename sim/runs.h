@@ -40,42 +40,30 @@ struct SoundCue {
     double timeAt(std::chrono::nanoseconds when) const { return t + pace * std::chrono::duration<double>(when - at).count(); }
 };
 
-// What the innermost run is to do next, asked at a time.
-struct RunAction {
-    enum class Kind {
-        // Draw the coming step: take() it now.
-        Step,
-        // Show what the steps drew, tell frameShown(), and ask again.
-        ShowFrame,
-        // The next step is not due: sleep until `until`, or until a command
-        // comes, and ask again.
-        Wait,
-        // Paused: show what was drawn and wait while holding() says so,
-        // handling commands; then ask again.
-        Hold,
-        // The run is over (its last step was drawn, it was stopped, or the
-        // program ends): finish() it.
-        End,
-    };
-    Kind kind = Kind::End;
-    Pacer::Time until {};
-    SoundCue sound;
-};
-
-// What advance() did up to a moment, for a driver that is called once a
-// display frame and never blocks (a browser page).
+// What advance() did up to a moment, and what its caller is to do next.
+// Its storage is kept from call to call, so that a call allocates nothing
+// once the first runs are made.
 struct Advance {
-    // The steps to draw, in order; a run that ended made way for the one it
+    enum class Wake {
+        // There is more to do at once: ask again after a turn of the event
+        // loop or at the next display frame, where commands come in between.
+        Now,
+        // The innermost run is paced and its next step is not due: ask again
+        // at wakeAt, or when a command comes.
+        At,
+        // The innermost run is paused: ask again when a command comes.
+        Held,
+        // No run goes on.
+        Idle,
+    };
+
+    // The steps drawn, in order; a run that ended made way for the one it
     // was started inside, whose steps follow.
     std::vector<StepTaken> steps;
     // Show what was drawn now.
     bool frameDue = false;
-    // The innermost run is paced and its next step is not yet due: nothing
-    // more is to be done before wakeAtMs (the clock's milliseconds).
-    bool waiting = false;
-    double wakeAtMs = 0;
-    // The innermost run is paused.
-    bool held = false;
+    Wake wake = Wake::Idle;
+    Pacer::Time wakeAt {};
     // What the sound is to do, in order.
     std::vector<SoundCue> sounds;
     // The numbers of the runs that ended, innermost first.
@@ -92,9 +80,10 @@ struct Advance {
 // it was. STOP ends the innermost run only. Pause, Continue and Step
 // forward act on the innermost run.
 //
-// The desktop drives it one action at a time from a timer's turns (next(),
-// take(), frameDue(), finish()); a page in a browser calls advance() once
-// an animation frame. The commands may come at any time in between.
+// Both faces drive it through advance(): the desktop one step at a time
+// from a timer's turns, so that every command comes between two steps; a
+// page in a browser once an animation frame, for every step due by then.
+// The commands may come at any time in between.
 class Runs {
 public:
     using Time = Pacer::Time;
@@ -126,27 +115,19 @@ public:
     // The screen shows a frame this often; frames are never shown oftener.
     void setRefresh(Time refresh) { frames_.setRefresh(refresh); }
 
-    // What the innermost run is to do at now.
-    RunAction next(Time now);
-    // The innermost run takes its coming step with the waves as they are
-    // now, records it and moves the markers there.
-    StepTaken take();
-    // Whether a frame is to be shown after a step drawn at now.
-    bool frameDue(Time now) const;
-    // A frame was shown at now, the program having used cpu of processor
-    // time in all (read only while paced() says so).
+    // Takes the steps due at now, at most mostSteps of them and of runs'
+    // ends together, with the sound they ask for; runs that end are
+    // finished, and the one each was started inside goes on from where it
+    // was. Says whether a frame is due: a screen
+    // shows one a refresh, a paced run shows its frame before it sleeps, and
+    // what was drawn is shown when a run holds or ends. Valid until the next
+    // call.
+    const Advance& advance(Time now, int mostSteps);
+    // The caller showed a frame at now, the program having used cpu of
+    // processor time in all, which judges a paced run's frames. A caller
+    // that cannot read it (a browser) need not call: a frame advance() asked
+    // for counts as shown at its now.
     void frameShown(Time now, Time cpu);
-    // The innermost run ended: it is taken off the stack and StopFlag is
-    // cleared; the run it was started inside goes on from where it was, its
-    // clock starting anew. Gives what its sound is to do.
-    SoundCue finish();
-
-    // Takes the steps due at now (the clock's milliseconds), at most
-    // mostSteps of them, and the sound they ask for; runs that end are
-    // finished. Its caller shows a frame at every call that drew, so from
-    // the first call on a paced run's steps are no longer held back for a
-    // frame to pass.
-    Advance advance(double nowMs, int mostSteps);
 
     bool running() const { return !runs_.empty(); }
     int depth() const { return static_cast<int>(runs_.size()); }
@@ -184,6 +165,22 @@ private:
         bool resumeDue = false;
     };
 
+    // What the innermost run is to do at now.
+    enum class Act { Step, ShowFrame, Wait, Hold, End };
+    struct Action {
+        Act act = Act::End;
+        Time until {};
+        SoundCue sound;
+    };
+    Action next(Time now);
+    // The innermost run takes its coming step with the waves as they are
+    // now, records it and moves the markers there.
+    StepTaken take();
+    // The innermost run ended: it is taken off the stack and StopFlag is
+    // cleared; the run it was started inside goes on from where it was, its
+    // clock starting anew. Gives what its sound is to do.
+    SoundCue finish();
+    bool frameDue(Time now) const;
     void resumeIfDue(Run& run, Time now);
     SoundCue follow(const Run& run);
     SoundCue silence(const Run& run);
@@ -204,7 +201,6 @@ private:
     Time lastWake_ {};
     // Steps were drawn since the last frame was shown.
     bool unshown_ = false;
-    // Frames come from the caller's animation frames, not from waking.
-    bool framedByCaller_ = false;
     FrameBudget frames_;
+    Advance done_;
 };

@@ -35,14 +35,14 @@ namespace {
 // The design's picture: Frame2, 11745 x 8490 twips.
 const QSize DesignPicture(783, 566);
 
-struct Outcome {
+struct ProgramEnd {
     int exitCode = -1;
     QString standardError;
 };
 
 // The real program with settings of its own, on the same offscreen screen
 // as the test or on one of those in tests/screens.
-Outcome runProgram(const QStringList& arguments, const QString& configHome, const QString& screen = {})
+ProgramEnd runProgram(const QStringList& arguments, const QString& configHome, const QString& screen = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome);
@@ -469,7 +469,7 @@ void TestZoom::damagedRememberedZoomGivesTheDesignsSize()
     file.write("[General]\nzoom=40\n");
     file.close();
     const QString path = dir.filePath("picture.png");
-    const Outcome started = runProgram({"--save-picture", path}, dir.path());
+    const ProgramEnd started = runProgram({"--save-picture", path}, dir.path());
     QCOMPARE(started.exitCode, 0);
     QCOMPARE(started.standardError.count('\n'), 1);
     QVERIFY2(started.standardError.contains("zoom '40'"), qPrintable(started.standardError));
@@ -490,7 +490,7 @@ void TestZoom::badZoomOptionEndsBeforeAnyWindow()
     QFETCH(QString, value);
     QTemporaryDir dir;
     const QString path = dir.filePath("picture.png");
-    const Outcome started = runProgram({"--zoom", value, "--save-picture", path}, dir.path());
+    const ProgramEnd started = runProgram({"--zoom", value, "--save-picture", path}, dir.path());
     QCOMPARE(started.exitCode, 2);
     QCOMPARE(started.standardError.count('\n'), 1);
     QVERIFY2(started.standardError.contains("--zoom"), qPrintable(started.standardError));

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -53,6 +54,33 @@ int pixelsOf(Scene& scene, int panel, Ink ink)
     return int(std::count(pixels.begin(), pixels.end(), Raster::colourOf(ink)));
 }
 
+Lesson::Time at(double ms)
+{
+    return Runs::fromMilliseconds(ms);
+}
+
+// What a browser's animation frame at ms did: every step due by then.
+struct Frame {
+    bool drew = false;
+    int runsEnded = 0;
+};
+Frame advanceAt(Lesson& lesson, double ms, std::vector<SoundCue>* cues = nullptr)
+{
+    Outcome done;
+    lesson.advance(at(ms), std::numeric_limits<int>::max(), {}, done);
+    if (cues)
+        cues->insert(cues->end(), done.cues.begin(), done.cues.end());
+    return {done.drew, done.runsEnded};
+}
+
+// A turn of the window's clock: one step at most.
+Outcome turn(Lesson& lesson, Lesson::Time now)
+{
+    Outcome done;
+    lesson.advance(now, 1, {}, done);
+    return done;
+}
+
 int rowsSaved(const Lesson& lesson)
 {
     const std::string csv = lesson.csv();
@@ -62,12 +90,12 @@ int rowsSaved(const Lesson& lesson)
 
 // Frames 1/60 s apart from `from` until every run ends or `until`; gives the
 // runs that ended.
-int framesUntil(Lesson& lesson, double& now, double until)
+int framesUntil(Lesson& lesson, double& now, double until, std::vector<SoundCue>* cues = nullptr)
 {
     int ended = 0;
     while (lesson.running() && now < until) {
         now += 1000.0 / 60;
-        ended += lesson.advance(now, 1e9).runsEnded;
+        ended += advanceAt(lesson, now, cues).runsEnded;
     }
     return ended;
 }
@@ -79,9 +107,9 @@ void runReadsTheFieldsAndShowsThePeriod()
     Lesson::Texts tooLarge = Defaults;
     tooLarge[4] = "1e39";
     // The field that cannot be stored is named, and nothing starts.
-    EXPECT(lesson.run(tooLarge, 0) == 4);
+    EXPECT(lesson.run(tooLarge, at(0)) == 4);
     EXPECT(!lesson.running() && lesson.period().empty() && !lesson.hasRecord());
-    EXPECT(!lesson.run(Defaults, 0));
+    EXPECT(!lesson.run(Defaults, at(0)));
     EXPECT(lesson.running() && lesson.period() == "5.00");
     double now = 0;
     EXPECT(framesUntil(lesson, now, 60000) == 1);
@@ -97,16 +125,16 @@ void aRunDuringARunNests()
     Lesson& lesson = room.lesson;
     lesson.setPace(RealTime);
     double now = 0;
-    lesson.run(Defaults, now);
+    lesson.run(Defaults, at(now));
     framesUntil(lesson, now, 1000);
     const int outerDrawn = rowsSaved(lesson);
-    lesson.run({"5", "1", "0", "5", "1.1", "0"}, now);
+    lesson.run({"5", "1", "0", "5", "1.1", "0"}, at(now));
     EXPECT(lesson.depth() == 2 && lesson.period() == "10.00");
     framesUntil(lesson, now, 2000);
     // STOP ends the inner run only; the outer goes on from where it was.
     lesson.stop();
     now += 1000.0 / 60;
-    const Lesson::Frame frame = lesson.advance(now, 1e9);
+    const Frame frame = advanceAt(lesson, now);
     EXPECT(frame.runsEnded == 1 && lesson.depth() == 1);
     EXPECT(rowsSaved(lesson) > 900 && rowsSaved(lesson) < 1100);
     EXPECT(framesUntil(lesson, now, 20000) == 1);
@@ -121,7 +149,7 @@ void resetClearsThePanelsAndTheRunGoesOn()
     Lesson& lesson = room.lesson;
     lesson.setPace(RealTime);
     double now = 0;
-    lesson.run(Defaults, now);
+    lesson.run(Defaults, at(now));
     framesUntil(lesson, now, 500);
     EXPECT(pixelsOf(room.scene, SumPhasor, Inks::Magenta) > 0);
     Lesson::Texts refused = Defaults;
@@ -143,18 +171,18 @@ void pauseHoldsAndStepForwardDrawsTwentySteps()
     Lesson& lesson = room.lesson;
     lesson.setPace(SlowMotionX10);
     double now = 0;
-    lesson.run(Defaults, now);
+    lesson.run(Defaults, at(now));
     framesUntil(lesson, now, 1000);
     lesson.pauseOrContinue();
     EXPECT(lesson.paused());
     now += 20;
-    lesson.advance(now, 1e9);
+    advanceAt(lesson, now);
     const int held = rowsSaved(lesson);
     now += 5000;
-    EXPECT(!lesson.advance(now, 1e9).drew && rowsSaved(lesson) == held);
+    EXPECT(!advanceAt(lesson, now).drew && rowsSaved(lesson) == held);
     lesson.stepForward();
     now += 20;
-    EXPECT(lesson.advance(now, 1e9).drew && rowsSaved(lesson) == held + 20);
+    EXPECT(advanceAt(lesson, now).drew && rowsSaved(lesson) == held + 20);
     EXPECT(lesson.paused());
 }
 
@@ -165,7 +193,7 @@ void theEnvelopeIsDrawnWhenChosen()
         Classroom room;
     Lesson& lesson = room.lesson;
         lesson.setEnvelope(chosen);
-        lesson.run(Defaults, 0);
+        lesson.run(Defaults, at(0));
         EXPECT((pixelsOf(room.scene, Sum, Inks::Blue) > 500) == chosen);
         lesson.reset(Defaults);
         EXPECT((pixelsOf(room.scene, Sum, Inks::Blue) > 500) == chosen);
@@ -183,19 +211,20 @@ void turnsTakeOneStepAndLetARunNest()
     const Lesson::Time never {};
     lesson.run(Defaults, never);
     for (int i = 0; i < 100; ++i)
-        EXPECT(lesson.turn(never).kind == Lesson::Turn::Kind::Stepped);
+        EXPECT(turn(lesson, never).wake == Outcome::Wake::Now);
     EXPECT(rowsSaved(lesson) == 100);
     lesson.run({"5", "1", "0", "5", "1.1", "0"}, never);
     EXPECT(lesson.depth() == 2 && lesson.period() == "10.00");
     for (int i = 0; i < 30; ++i)
-        lesson.turn(never);
+        turn(lesson, never);
     EXPECT(rowsSaved(lesson) == 30);
     lesson.stop();
-    EXPECT(lesson.turn(never).kind == Lesson::Turn::Kind::Ended);
+    const Outcome ended = turn(lesson, never);
+    EXPECT(ended.runsEnded == 1 && !ended.drew);
     EXPECT(lesson.depth() == 1);
     int outerSteps = 100;
-    for (Lesson::Turn turn = lesson.turn(never); turn.kind != Lesson::Turn::Kind::Ended; turn = lesson.turn(never))
-        outerSteps += turn.kind == Lesson::Turn::Kind::Stepped;
+    for (Outcome next = turn(lesson, never); next.runsEnded == 0; next = turn(lesson, never))
+        outerSteps += int(next.drew);
     EXPECT(outerSteps == StepsPerRun && !lesson.running());
     EXPECT(pixelsOf(room.scene, Sum, Inks::Black) > 700);
 }
@@ -208,14 +237,14 @@ void aPacedTurnWaits()
     lesson.setPace(RealTime);
     using std::chrono::milliseconds;
     lesson.run(Defaults, Lesson::Time(milliseconds(1000)));
-    Lesson::Turn turn = lesson.turn(Lesson::Time(milliseconds(1000)));
-    while (turn.kind == Lesson::Turn::Kind::Stepped || turn.kind == Lesson::Turn::Kind::ShowFrame)
-        turn = lesson.turn(Lesson::Time(milliseconds(1000)));
-    EXPECT(turn.kind == Lesson::Turn::Kind::Wait);
-    EXPECT(turn.until > Lesson::Time(milliseconds(1000)) && turn.until <= Lesson::Time(milliseconds(1001)));
+    Outcome next = turn(lesson, Lesson::Time(milliseconds(1000)));
+    while (next.wake == Outcome::Wake::Now)
+        next = turn(lesson, Lesson::Time(milliseconds(1000)));
+    EXPECT(next.wake == Outcome::Wake::At);
+    EXPECT(next.wakeAt > Lesson::Time(milliseconds(1000)) && next.wakeAt <= Lesson::Time(milliseconds(1001)));
     // Pause holds it at its next turn.
     lesson.pauseOrContinue();
-    EXPECT(lesson.turn(turn.until).kind == Lesson::Turn::Kind::Held);
+    EXPECT(turn(lesson, next.wakeAt).wake == Outcome::Wake::Held);
 }
 
 void quitEndsEveryRunAndItsSound()
@@ -225,25 +254,25 @@ void quitEndsEveryRunAndItsSound()
     lesson.setPace(RealTime);
     lesson.chooseSound(true);
     double now = 0;
-    lesson.run(Defaults, now);
+    lesson.run(Defaults, at(now));
     framesUntil(lesson, now, 300);
-    lesson.run(Defaults, now);
-    framesUntil(lesson, now, 600);
-    std::vector<SoundCue> cues = lesson.takeSoundCues();
+    lesson.run(Defaults, at(now));
+    std::vector<SoundCue> cues;
+    framesUntil(lesson, now, 600, &cues);
     EXPECT(!cues.empty() && cues.back().kind == SoundCue::Kind::Play);
-    lesson.quit();
-    cues = lesson.takeSoundCues();
+    cues.clear();
+    lesson.quit(cues);
     EXPECT(cues.size() == 1 && cues.back().kind == SoundCue::Kind::Stop);
     EXPECT(lesson.ended() && !lesson.running());
     // Nothing more happens.
-    EXPECT(!lesson.run(Defaults, now) && !lesson.running());
+    EXPECT(!lesson.run(Defaults, at(now)) && !lesson.running());
 }
 
 void aNewSizeDrawsEverythingAgain()
 {
     Classroom room;
     Lesson& lesson = room.lesson;
-    lesson.run(Defaults, 0);
+    lesson.run(Defaults, at(0));
     double now = 0;
     framesUntil(lesson, now, 60000);
     const int atOne = pixelsOf(room.scene, Sum, Inks::Black);
@@ -267,7 +296,7 @@ void aNewSizeDrawsEverythingAgain()
 void aNewSizeOfOnePanelLeavesTheOthers()
 {
     Classroom room;
-    room.lesson.run(Defaults, 0);
+    room.lesson.run(Defaults, at(0));
     double now = 0;
     framesUntil(room.lesson, now, 60000);
     Raster& phasor = room.scene.raster(SumPhasor);

@@ -14,7 +14,9 @@
 
 using namespace std::chrono_literals;
 using Time = Runs::Time;
-using Kind = RunAction::Kind;
+using Wake = Advance::Wake;
+// What a driver saw last.
+enum class Kind { Step, Hold, End };
 using Cue = SoundCue::Kind;
 
 namespace {
@@ -48,47 +50,55 @@ struct Driver {
     }
 
     // Does what is asked until the innermost run holds or ends, or n more
-    // steps are drawn; gives what was asked last.
+    // steps are drawn, a step a call as the window takes them; gives which.
     Kind go(int n = StepsPerRun + 1)
     {
         for (int drawn = 0;;) {
-            const RunAction action = runs.next(now);
-            hear(action.sound);
-            switch (action.kind) {
-            case Kind::Step:
-                last = runs.take();
+            const Advance& done = runs.advance(now, 1);
+            for (const SoundCue& cue : done.sounds)
+                hear(cue);
+            frames += int(done.frameDue);
+            for (const StepTaken& step : done.steps) {
+                last = step;
                 drawnAt.push_back(now);
                 ++steps;
                 now += stepCost;
-                if (runs.frameDue(now)) {
-                    runs.frameShown(now, {});
-                    ++frames;
-                }
-                if (++drawn == n)
-                    return Kind::Step;
-                break;
-            case Kind::ShowFrame:
-                runs.frameShown(now, {});
-                ++frames;
-                break;
-            case Kind::Wait:
-                ++waits;
-                now = action.until + lateBy;
-                break;
-            case Kind::Hold:
-            case Kind::End:
-                return action.kind;
+                ++drawn;
             }
+            if (!done.ended.empty())
+                return Kind::End;
+            switch (done.wake) {
+            case Wake::Held: return Kind::Hold;
+            case Wake::Idle: return Kind::End;
+            case Wake::At:
+                ++waits;
+                now = done.wakeAt + lateBy;
+                break;
+            case Wake::Now: break;
+            }
+            if (drawn == n)
+                return Kind::Step;
         }
     }
 
-    void finish() { hear(runs.finish()); }
+    // A run that ended was finished as it ended: nothing is left to do.
+    void finish() {}
 };
 
 Runs runsAt(double pace, bool sound = false)
 {
     Runs runs;
     runs.setRefresh(Refresh);
+    runs.setPace(pace);
+    runs.chooseSound(sound);
+    return runs;
+}
+
+// Runs as a page makes them: the browser's animation frames are its
+// refresh, so it sets none.
+Runs pageRuns(double pace, bool sound = false)
+{
+    Runs runs;
     runs.setPace(pace);
     runs.chooseSound(sound);
     return runs;
@@ -227,13 +237,13 @@ void pauseDuringWait()
 {
     Runs runs = runsAt(RealTime);
     runs.start(Defaults, 0s);
-    // The first step is due a millisecond after the start.
-    EXPECT(runs.next(0s).kind == Kind::ShowFrame);
-    runs.frameShown(0s, {});
-    EXPECT(runs.next(0s).kind == Kind::Wait);
+    // The first step is due a millisecond after the start: the frame is
+    // shown, and the run sleeps.
+    const Advance& first = runs.advance(0s, 1);
+    EXPECT(first.frameDue && first.wake == Wake::At);
     runs.pauseOrContinue();
     EXPECT(runs.interrupted());
-    EXPECT(runs.next(1ms).kind == Kind::Hold);
+    EXPECT(runs.advance(1ms, 1).wake == Wake::Held);
 }
 
 // Step forward draws 0.02 s of simulated time at once at every pace, not
@@ -478,7 +488,7 @@ void advancedFrameByFrame()
 {
     {
         current = "a real-time run over animation frames";
-        Runs runs = runsAt(RealTime, true);
+        Runs runs = pageRuns(RealTime, true);
         runs.start(Defaults, Runs::fromMilliseconds(0));
         int steps = 0;
         int most = 0;
@@ -486,11 +496,11 @@ void advancedFrameByFrame()
         std::vector<int> ended;
         double ms = 0;
         for (; runs.running() && ms < 11000; ms += 1000.0 / 60) {
-            const Advance done = runs.advance(ms, 1000);
+            const Advance done = runs.advance(Runs::fromMilliseconds(ms), 1000);
             steps += int(done.steps.size());
             most = std::max(most, int(done.steps.size()));
             frames += done.frameDue;
-            EXPECT(done.waiting || !runs.running());
+            EXPECT(done.wake == Wake::At || !runs.running());
             ended.insert(ended.end(), done.ended.begin(), done.ended.end());
         }
         EXPECT(steps == StepsPerRun);
@@ -501,20 +511,20 @@ void advancedFrameByFrame()
     }
     {
         current = "advance as fast as possible stops at its bound; a paused run gives nothing";
-        Runs runs = runsAt(AsFastAsPossible);
+        Runs runs = pageRuns(AsFastAsPossible);
         runs.start(Defaults, Runs::fromMilliseconds(0));
-        Advance done = runs.advance(0, 300);
-        EXPECT(done.steps.size() == 300 && !done.waiting && done.ended.empty());
+        Advance done = runs.advance(Runs::fromMilliseconds(0), 300);
+        EXPECT(done.steps.size() == 300 && done.wake == Wake::Now && done.ended.empty());
         EXPECT(done.frameDue);
         runs.pauseOrContinue();
-        done = runs.advance(20, 300);
-        EXPECT(done.held && done.steps.empty() && !done.frameDue);
+        done = runs.advance(Runs::fromMilliseconds(20), 300);
+        EXPECT(done.wake == Wake::Held && done.steps.empty() && !done.frameDue);
         runs.stepForward();
-        done = runs.advance(60, 300);
-        EXPECT(done.held && done.steps.size() == std::size_t(Runs::StepsPerStepForward) && done.frameDue);
+        done = runs.advance(Runs::fromMilliseconds(60), 300);
+        EXPECT(done.wake == Wake::Held && done.steps.size() == std::size_t(Runs::StepsPerStepForward) && done.frameDue);
         runs.pauseOrContinue();
         runs.start(Defaults, Runs::fromMilliseconds(80));
-        done = runs.advance(80, 2 * StepsPerRun);
+        done = runs.advance(Runs::fromMilliseconds(80), 2 * StepsPerRun);
         EXPECT(done.ended == (std::vector<int> {2, 1}));
         EXPECT(done.steps.size() == std::size_t(2 * StepsPerRun - 320));
         EXPECT(!runs.running() && done.frameDue);
@@ -585,7 +595,7 @@ struct Frames {
 
     void frame(double ms)
     {
-        const Advance done = runs.advance(ms, 2 * StepsPerRun);
+        const Advance done = runs.advance(Runs::fromMilliseconds(ms), 2 * StepsPerRun);
         for (const SoundCue& cue : done.sounds) {
             cues.push_back(cue);
             hearing = cue.kind != Cue::Stop;
@@ -627,7 +637,7 @@ void framesKeepTheClock()
     };
     for (const Row& row : rows) {
         current = row.name;
-        Runs runs = runsAt(row.pace, true);
+        Runs runs = pageRuns(row.pace, true);
         Frames frames(runs);
         runs.start(Defaults, Runs::fromMilliseconds(0));
         const RunRecord* record = runs.latestRecord();
@@ -650,7 +660,7 @@ void framesKeepTheClock()
 // sound follows it there.
 void aStallIsForgotten()
 {
-    Runs runs = runsAt(RealTime, true);
+    Runs runs = pageRuns(RealTime, true);
     Frames frames(runs);
     runs.start(Defaults, Runs::fromMilliseconds(0));
     const RunRecord* record = runs.latestRecord();
@@ -670,7 +680,7 @@ void commandsBetweenFrames()
 {
     {
         current = "pause and continue between frames";
-        Runs runs = runsAt(RealTime);
+        Runs runs = pageRuns(RealTime);
         Frames frames(runs);
         runs.start(Defaults, Runs::fromMilliseconds(0));
         const RunRecord* record = runs.latestRecord();
@@ -686,7 +696,7 @@ void commandsBetweenFrames()
     }
     {
         current = "a pace chosen between frames holds from the last frame drawn";
-        Runs runs = runsAt(RealTime);
+        Runs runs = pageRuns(RealTime);
         Frames frames(runs);
         runs.start(Defaults, Runs::fromMilliseconds(0));
         const RunRecord* record = runs.latestRecord();
@@ -702,7 +712,7 @@ void commandsBetweenFrames()
     }
     {
         current = "a nested run; the outer goes on from where it was when it ends";
-        Runs runs = runsAt(RealTime, true);
+        Runs runs = pageRuns(RealTime, true);
         Frames frames(runs);
         runs.start(Defaults, Runs::fromMilliseconds(0));
         const RunRecord* outer = runs.latestRecord();
@@ -738,7 +748,8 @@ void lateWakesKeepRealTime()
         runs.start(Defaults, driver.now);
         EXPECT(driver.go() == Kind::End && driver.steps == StepsPerRun);
         EXPECT(driver.now >= 10s && driver.now <= 10s + Refresh + late + 1ms);
-        EXPECT(driver.cues.size() == 1 && driver.cues[0].kind == Cue::Play);
+        // Played once, never followed, and faded as the run ends.
+        EXPECT(driver.cues.size() == 2 && driver.cues[0].kind == Cue::Play && driver.cues[1].kind == Cue::Stop);
     }
     current = "";
 }

@@ -62,7 +62,7 @@ QFont headingFont()
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>())
+Form1::Form1(QWidget* parent) : QWidget(parent), state_(new RunState(this))
 {
     buildLayout();
     constexpr TwipsBox frame2 = designed("Frame2").twips;
@@ -70,13 +70,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent), scene_(std::make_unique<Scene>(
     texts_ = new WindowTexts(*this, {Frame1, {Label2, Label3, Label4}, Label8});
     commands_ = new Commands(*this);
     fields_ = new FieldReading({Text1, Text2, Text3, Text4, Text5, Text6}, this);
-    state_ = new RunState(*scene_, this);
     clock_ = new RunClock(*this, {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6}, *state_);
     connect(clock_, &RunClock::turnDue, this, &Form1::stepAnimation);
     new RunPause(*commands_, *state_, this);
     hearing_ = new Hearing(*state_, this);
+    connect(state_, &RunState::heard, hearing_, &Hearing::play);
     new Readouts({Picture1, Picture2, Picture5}, {Picture3, Picture4, Picture6}, *state_, this);
-    keys_ = new KeyboardMoves(state_->keyboard(), *this,
+    keys_ = new KeyboardMoves(*state_, *this,
                               {{KeyPlace::Text1, Text1},
                                {KeyPlace::Text2, Text2},
                                {KeyPlace::Text3, Text3},
@@ -172,7 +172,7 @@ void Form1::placePanels()
 {
     // Each shows the scene's panel of its number.
     auto makePanel = [&](const DesignedControl& control, int number) {
-        return place(new PlotPanel(*scene_, number - 1, Frame2), control);
+        return place(new PlotPanel(state_->scene(), number - 1, Frame2), control);
     };
     Picture1 = makePanel(designed("Picture1"), 1);
     Picture3 = makePanel(designed("Picture3"), 3);
@@ -247,8 +247,8 @@ void Form1::contextMenuEvent(QContextMenuEvent* event)
 void Form1::Form_Load()
 {
     screenFit_->fill();
-    PrepareGraphs();
-    keys_->after(&Keyboard::loaded);
+    state_->loaded();
+    clock_->showDrawing();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -302,11 +302,8 @@ void Form1::Command4_Click()
 {
     if (ending())
         return;
-    const bool refused = fields_->refuse(state_->reset(fields_->texts()));
+    fields_->refuse(state_->reset(fields_->texts()));
     clock_->showDrawing();
-    if (refused)
-        return;
-    keys_->after(&Keyboard::reset);
 }
 
 void Form1::showExample(int index)
@@ -327,7 +324,6 @@ void Form1::RunAnimation()
     clock_->showDrawing();
     if (refused)
         return;
-    keys_->after(&Keyboard::ran);
     texts_->showPeriod(QString::fromStdString(state_->lesson().period()));
 }
 
@@ -335,57 +331,32 @@ void Form1::stepAnimation()
 {
     // What is drawn is shown once a frame, not once a step.
     clock_->holdDrawing();
-    for (;;) {
-        const Lesson::Turn turn = state_->turn(RunClock::now());
-        if (turn.kind == Lesson::Turn::Kind::Ended) {
-            finishRun();
-            return;
-        }
-        playSound();
-        switch (turn.kind) {
-        case Lesson::Turn::Kind::ShowFrame:
-            clock_->showFrame();
-            continue;
-        case Lesson::Turn::Kind::Wait:
-            clock_->sleepUntil(turn.until);
-            return;
-        case Lesson::Turn::Kind::Held:
-            // Paused between two steps: what was drawn is shown, the sound
-            // has faded, and the run sleeps until it is continued or stepped.
-            clock_->releaseDrawing();
-            clock_->rest();
-            return;
-        default:
-            clock_->showFrameIfDue();
-            // The yield: the next step comes at the next turn of the event
-            // loop, so other code runs between two steps: repaints, and every
-            // button, RUN included, which may start a run inside this one.
-            clock_->turnAgain();
-            return;
-        }
+    const Outcome& done = state_->advance(RunClock::now());
+    // Read first: whoever hears of a run's end may give the lesson a command.
+    const Outcome::Wake wake = done.wake;
+    const RunClock::Time wakeAt = done.wakeAt;
+    if (done.frameDue)
+        clock_->showFrame();
+    if (done.runsEnded > 0 && !ending()) {
+        clock_->releaseDrawing();
+        emit runEnded();
     }
-}
-
-void Form1::finishRun()
-{
-    if (ending())
+    switch (wake) {
+    case Outcome::Wake::Now:
+        // The yield: the next step comes at the next turn of the event loop,
+        // so other code runs between two steps: repaints, and every button,
+        // RUN included, which may start a run inside this one.
+        clock_->turnAgain();
         return;
-    playSound();
-    clock_->releaseDrawing();
-    keys_->after(&Keyboard::runEnded);
-    emit runEnded();
-}
-
-void Form1::playSound()
-{
-    for (const SoundCue& cue : state_->takeSoundCues())
-        hearing_->play(cue);
-}
-
-void Form1::PrepareGraphs()
-{
-    state_->prepareGraphs();
-    clock_->showDrawing();
+    case Outcome::Wake::At: clock_->sleepUntil(wakeAt); return;
+    case Outcome::Wake::Held:
+        // Paused between two steps: what was drawn is shown, the sound has
+        // faded, and the run sleeps until it is continued or stepped.
+        clock_->releaseDrawing();
+        clock_->rest();
+        return;
+    case Outcome::Wake::Idle: clock_->releaseDrawing(); return;
+    }
 }
 
 std::optional<WaveParameters> Form1::readWaves()

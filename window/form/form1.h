@@ -23,7 +23,6 @@ class QMenu;
 class QPushButton;
 class RunClock;
 class RunState;
-class Scene;
 class ScreenFit;
 class WindowTexts;
 class Worksheet;
@@ -88,10 +87,7 @@ private:
     // now, done; at most one step.
     void stepAnimation();
     // The innermost run is over, as the runs' rules say.
-    void finishRun();
-    void PrepareGraphs();
     // Plays what the lesson said is to be heard.
-    void playSound();
     // Fills the fields with the example numbered index and does what RESET does.
     void showExample(int index);
     // The fields' waves, or none when a field's number is too large, which
@@ -99,7 +95,6 @@ private:
     std::optional<WaveParameters> readWaves();
 
     // The six panels' picture: the lesson draws on it, the panels show it.
-    std::unique_ptr<Scene> scene_;
     // The waves, StopFlag, the pace and the runs, with their rules; once the
     // program is ending, every run still on the stack ends at its next turn
     // and no handler does anything more.

@@ -43,31 +43,31 @@ bool Measuring::on() const
 
 void Measuring::turnOn()
 {
-    state_.measure().turnOn();
+    // Only now is the sum's panel in the Tab ring, and takes the keyboard;
+    // once off again, Tab passes it by.
+    panels_[2]->setFocusPolicy(Qt::StrongFocus);
+    state_.measureOn();
     begin();
 }
 
 void Measuring::turnOnAt(double a, double b)
 {
-    state_.measure().turnOnAt(a, b);
+    panels_[2]->setFocusPolicy(Qt::StrongFocus);
+    state_.measureOnAt(a, b);
     begin();
 }
 
 void Measuring::begin()
 {
     commands_.showMeasure(true);
-    // Only now is the sum's panel in the Tab ring; once off again, Tab
-    // passes it by.
-    panels_[2]->setFocusPolicy(Qt::StrongFocus);
     keys_.closeRing();
-    keys_.after(&Keyboard::measureOn);
     showCursors();
     say(line());
 }
 
 void Measuring::turnOff()
 {
-    state_.measure().turnOff();
+    state_.measureOff();
     end();
 }
 
@@ -80,7 +80,6 @@ void Measuring::end()
     sum->setAccessibleDescription(QString());
     if (QToolTip::isVisible())
         QToolTip::hideText();
-    keys_.after(&Keyboard::measureOff);
     keys_.closeRing();
     sum->setFocusPolicy(Qt::NoFocus);
 }
@@ -193,18 +192,18 @@ bool Measuring::mouse(PlotPanel& panel, QEvent* event)
         if (press->button() != Qt::LeftButton)
             return false;
         dragging_ = &panel;
-        state_.measure().press(timeAt(panel, at));
+        state_.measurePress(timeAt(panel, at));
         break;
     case QEvent::MouseMove:
         if (dragging_ != &panel || !(press->buttons() & Qt::LeftButton))
             return false;
-        state_.measure().drag(timeAt(panel, at));
+        state_.measureDrag(timeAt(panel, at));
         break;
     case QEvent::MouseButtonRelease:
         if (dragging_ != &panel || press->button() != Qt::LeftButton)
             return false;
         dragging_ = nullptr;
-        state_.measure().drag(timeAt(panel, at));
+        state_.measureDrag(timeAt(panel, at));
         break;
     default: return false;
     }

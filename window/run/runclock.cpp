@@ -104,12 +104,6 @@ void RunClock::holdDrawing()
     holding_ = true;
 }
 
-void RunClock::showFrameIfDue()
-{
-    if (state_.runs().frameDue(now()))
-        showFrame();
-}
-
 void RunClock::releaseDrawing()
 {
     holding_ = false;

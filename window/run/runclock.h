@@ -55,7 +55,6 @@ public:
     // (showDrawing), after a RESET, an example or graph paper.
     void holdDrawing();
     void showFrame();
-    void showFrameIfDue();
     void releaseDrawing();
     void showDrawing();
 

@@ -1,44 +1,65 @@
 #include "window/run/runstate.h"
 
-RunState::RunState(LessonPicture& picture, QObject* parent) : QObject(parent), lesson_(picture) {}
+RunState::RunState(QObject* parent) : QObject(parent) {}
+
+Session& RunState::told()
+{
+    if (holder_)
+        session_.tookKeyboardTo(holder_());
+    return session_;
+}
+
+const Outcome& RunState::carryOut(const Outcome& outcome)
+{
+    for (const SoundCue& cue : outcome.cues)
+        emit heard(cue);
+    moved_ = outcome.keyboard;
+    if (outcome.keyboard)
+        emit keyboardMoved(*outcome.keyboard);
+    return outcome;
+}
+
+void RunState::loaded()
+{
+    carryOut(told().loaded());
+}
 
 std::optional<int> RunState::run(const Lesson::Texts& texts, Runs::Time now)
 {
-    const std::optional<int> refused = lesson_.run(texts, now);
-    if (refused || !lesson_.running())
-        return refused;
-    emit runStarted();
-    emit runsChanged();
-    return std::nullopt;
+    const Outcome& outcome = carryOut(told().run(texts, now));
+    if (outcome.runsChanged) {
+        emit runStarted();
+        emit runsChanged();
+    }
+    return outcome.refused;
 }
 
-Lesson::Turn RunState::turn(Runs::Time now)
+const Outcome& RunState::advance(Runs::Time now)
 {
-    const Lesson::Turn turn = lesson_.turn(now);
-    if (turn.kind == Lesson::Turn::Kind::Ended)
+    const Outcome& outcome = carryOut(told().advance(now, Session::OneStep));
+    if (outcome.runsEnded > 0)
         emit runsChanged();
-    return turn;
+    return outcome;
 }
 
 void RunState::stop()
 {
-    lesson_.stop();
+    carryOut(told().stop());
     emit interrupted();
 }
 
 std::optional<int> RunState::reset(const Lesson::Texts& texts)
 {
-    const std::optional<int> refused = lesson_.reset(texts);
-    if (!refused && !lesson_.ended())
+    const Outcome& outcome = carryOut(told().reset(texts));
+    if (outcome.drew)
         emit wavesChanged();
-    return refused;
+    return outcome.refused;
 }
 
 void RunState::pauseOrContinue()
 {
-    if (!lesson_.running())
+    if (!carryOut(told().pauseOrContinue()).runsChanged)
         return;
-    lesson_.pauseOrContinue();
     // A run waiting for its next step holds at once.
     emit interrupted();
     emit runsChanged();
@@ -46,26 +67,46 @@ void RunState::pauseOrContinue()
 
 void RunState::stepForward()
 {
-    lesson_.stepForward();
+    carryOut(told().stepForward());
     // A held run goes on for its steps.
     emit interrupted();
 }
 
 void RunState::setPace(double pace)
 {
-    lesson_.setPace(pace);
+    carryOut(told().choosePace(pace));
     // A waiting run works out its next step's time again.
     emit interrupted();
 }
 
 void RunState::chooseSound(bool on)
 {
-    lesson_.chooseSound(on);
+    session_.chooseSound(on);
 }
 
 void RunState::quit()
 {
-    lesson_.quit();
+    carryOut(told().quit());
     emit interrupted();
     emit runsChanged();
+}
+
+void RunState::measureOn()
+{
+    carryOut(told().measureOn());
+}
+
+void RunState::measureOnAt(double a, double b)
+{
+    carryOut(told().measureOnAt(a, b));
+}
+
+void RunState::measureOff()
+{
+    carryOut(told().measureOff());
+}
+
+MeasureDoes RunState::measureKey(MeasureKey key)
+{
+    return carryOut(told().measureKey(key)).measure;
 }

@@ -1,35 +1,39 @@
 #pragma once
 
-#include "lesson/lesson.h"
+#include "lesson/session.h"
 
 #include <QObject>
 
-class LessonPicture;
+#include <functional>
 
-// The one owner of the lesson's state: the waves of the last RUN or RESET,
-// StopFlag, the chosen pace, sound and envelope, pause and the stack of
-// runs, decided by the lesson. Commands come in as plain calls; whoever
-// shows or acts on the state (the clock, the menu, the sound, the
-// worksheet) is told through signals, as a simulation clock tells its
-// views.
+// The window's one session of the lesson. Commands come in as plain calls
+// and give the lesson's outcome; whoever shows or acts on the state (the
+// clock, the menu, the sound, the worksheet, the keyboard) is told through
+// signals, as a simulation clock tells its views.
 class RunState : public QObject {
     Q_OBJECT
 
 public:
-    RunState(LessonPicture& picture, QObject* parent);
+    explicit RunState(QObject* parent);
 
-    const Lesson& lesson() const { return lesson_; }
+    Session& session() { return session_; }
+    const Lesson& lesson() const { return session_.lesson(); }
+    Scene& scene() { return session_.scene(); }
     // The runs and their frames' budget, for the clock.
-    Runs& runs() { return lesson_.runs(); }
-    const Runs& runs() const { return lesson_.runs(); }
+    Runs& runs() { return session_.runs(); }
+    const Runs& runs() const { return session_.lesson().runs(); }
 
-    // Graph paper for the waves as they are.
-    void prepareGraphs() { lesson_.prepareGraphs(); }
+    // Which control has the keyboard now, asked before every command so
+    // that the lesson knows where a click or Tab took it.
+    void askHolderWith(std::function<KeyPlace()> holder) { holder_ = std::move(holder); }
+
+    // The window has opened: graph paper for the waves as they are.
+    void loaded();
     // RUN: a run of the fields' waves starts at now, inside any run going
     // on; or the index of the field refused.
     std::optional<int> run(const Lesson::Texts& texts, Runs::Time now);
-    // The innermost run's turn: at most one step.
-    Lesson::Turn turn(Runs::Time now);
+    // The innermost run's steps due at now, one at most.
+    const Outcome& advance(Runs::Time now);
     // STOP: the innermost run ends before its next step.
     void stop();
     // RESET: runs go on with the fields' amplitudes and phases; or the index
@@ -40,24 +44,27 @@ public:
     // From the next step of a run in progress on.
     void setPace(double pace);
     void chooseSound(bool on);
-    void chooseEnvelope(bool on) { lesson_.setEnvelope(on); }
+    void chooseEnvelope(bool on) { session_.chooseEnvelope(on); }
     // The program ends: every run ends at once.
     void quit();
-    // What the runs said is to be heard since the last call.
-    std::vector<SoundCue> takeSoundCues() { return lesson_.takeSoundCues(); }
 
-    // Measure's cursors, and its keys over the waves of the last RUN or RESET.
-    Measure& measure() { return lesson_.measure(); }
-    const Measure& measure() const { return lesson_.measure(); }
-    MeasureDoes measureKey(MeasureKey key) { return lesson_.measureKey(key); }
-    // Where the keyboard goes.
-    Keyboard& keyboard() { return lesson_.keyboard(); }
+    // Measure turned on (at the cursors' times) and off, and its keys over
+    // the waves of the last RUN or RESET.
+    void measureOn();
+    void measureOnAt(double a, double b);
+    void measureOff();
+    MeasureDoes measureKey(MeasureKey key);
+    const Measure& measure() const { return lesson().measure(); }
+    // A press, and a drag or release, in a time panel at time t.
+    void measurePress(double t) { session_.measurePress(t); }
+    void measureDrag(double t) { session_.measureDrag(t); }
+    Keyboard::Move keyboardMove() const { return moved_; }
 
-    const WaveParameters& waves() const { return lesson_.waves(); }
-    double pace() const { return lesson_.pace(); }
-    bool sound() const { return runs().soundChosen(); }
-    bool envelope() const { return lesson_.envelope(); }
-    bool ending() const { return lesson_.ended(); }
+    const WaveParameters& waves() const { return lesson().waves(); }
+    double pace() const { return lesson().pace(); }
+    bool sound() const { return session_.soundChosen(); }
+    bool envelope() const { return lesson().envelope(); }
+    bool ending() const { return session_.ended(); }
 
 signals:
     // A run started.
@@ -71,7 +78,16 @@ signals:
     // was stopped, paused, continued or stepped forward, the pace changed,
     // or the program ends.
     void interrupted();
+    // The lesson moved the keyboard.
+    void keyboardMoved(KeyPlace place);
+    // What the sound is to do.
+    void heard(const SoundCue& cue);
 
 private:
-    Lesson lesson_;
+    Session& told();
+    const Outcome& carryOut(const Outcome& outcome);
+
+    Session session_;
+    std::function<KeyPlace()> holder_;
+    Keyboard::Move moved_;
 };
