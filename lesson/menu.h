@@ -3,6 +3,7 @@
 #include "lesson/text.h"
 #include "sim/pace.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct MenuItem {
     // Of a submenu.
     std::vector<MenuItem> items;
 };
+
+// The keys that open the menu from the keyboard, the usual two, as Qt's
+// portable text reads them: on the desktop and in a browser alike.
+inline constexpr std::array<const char*, 2> MenuKeys {"Shift+F10", "Menu"};
 
 // The menu in order, for the state given.
 std::vector<MenuItem> lessonMenu(const MenuState& state);

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// An output opened for the sound that has not started playing this long
+// after is taken to have none: the run is drawn in silence and says so.
+// Some outputs, a browser's among them, take a second or two to start.
+constexpr int OutputStartWaitMs = 3000;
+
 // The sum of the two waves as a sound. At wall-clock time tau (seconds since
 // the sound began) a run at pace P is at simulated time t, and the sound is
 //     h = Im(Z(t) e^{i 2 pi c tau}) / (|Amp1| + |Amp2|) * Volume,

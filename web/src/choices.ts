@@ -1,7 +1,8 @@
 // The pace, the sound and the envelope chosen, remembered in the page's
 // local storage as the window remembers them in its settings.
 import type { Core } from 'korvandel-core';
-import { arg, tr } from './texts';
+import { RememberedChoice } from 'korvandel-enums';
+import { notUsed } from './texts';
 
 const Keys = { pace: 'korvandel.pace', sound: 'korvandel.sound', envelope: 'korvandel.envelope' };
 
@@ -33,7 +34,7 @@ export class Choices {
     if (pace !== null) {
       const parsed = core.readPace(pace);
       if (parsed.ok) this.pace = parsed.pace;
-      else this.problem = () => arg(tr('Remembered', '%1 in %2; using the default'), arg(tr('Remembered', "the remembered pace '%1' makes no sense"), pace.slice(0, 40)), tr('Page', "the browser's storage"));
+      else this.problem = () => notUsed(RememberedChoice.Pace, pace);
     }
     this.sound = read(Keys.sound) === 'true';
     this.envelope = read(Keys.envelope) === 'true';

@@ -145,3 +145,26 @@ declare module 'korvandel-layout' {
   };
   export default layout;
 }
+
+// The lesson's rules the page calls rather than deciding them (web/core/rulebindings.cpp).
+declare module 'korvandel-core' {
+  import type { RememberedChoice } from 'korvandel-enums';
+  // The sound of the heard run, a buffer at a time, each made from where the
+  // run's clock will be when it is heard.
+  export interface HeardSound {
+    // The run's clock, from the cue that plays or follows it.
+    follow(cue: Cue): void;
+    // The next count samples, the first heard at heardAtMs, in performance.now()'s milliseconds.
+    generate(waves: WaveParameters, count: number, heardAtMs: number): EmVector<number>;
+    delete(): void;
+  }
+  export interface Core {
+    HeardSound: new (pace: number, omega1: number, omega2: number) => HeardSound;
+    // What is wrong with the remembered value of a choice, the value quoted.
+    rememberedValueWrong(choice: RememberedChoice, value: string): Said;
+    // The line about a remembered choice not used: what is wrong, as said, and where it was remembered.
+    usingTheDefault(wrong: string, where: string): Said;
+    // A value read from outside as a line quotes it, "…" after one cut short.
+    quotedMarked(value: string): string;
+  }
+}

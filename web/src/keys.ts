@@ -2,7 +2,7 @@
 // a field; they are the lesson's, as its menu shows them. F5, Ctrl+R and
 // Ctrl+Q are the browser's own; Alt+R, Alt+N and Alt+Q take their places.
 import type { LessonItem } from './lessonmenu';
-import type { MeasureKey } from 'korvandel-enums';
+import { MenuKeys, type MeasureKey } from 'korvandel-enums';
 import { measureKeyOf } from './measure';
 import type { Menu } from './menu';
 
@@ -21,6 +21,9 @@ export interface KeyTarget {
   carryOut(item: LessonItem): void;
 }
 
+// The browser's names of the keys that Qt's portable text names otherwise.
+const BrowserNames = new Map([['Esc', 'Escape'], ['Menu', 'ContextMenu']]);
+
 // Whether a key as the lesson writes it ("Alt+R", "Ctrl+Shift+S", "Esc")
 // was pressed.
 function pressed(key: string, event: KeyboardEvent): boolean {
@@ -28,7 +31,8 @@ function pressed(key: string, event: KeyboardEvent): boolean {
   const parts = key.split('+');
   const name = parts.pop()!;
   if (event.ctrlKey !== parts.includes('Ctrl') || event.altKey !== parts.includes('Alt') || event.shiftKey !== parts.includes('Shift')) return false;
-  if (name === 'Esc') return event.key === 'Escape';
+  const browserName = BrowserNames.get(name);
+  if (browserName) return event.key === browserName;
   // Letters by their place on the keyboard, so Alt+R works on any layout.
   return name.length === 1 ? event.code === `Key${name}` : event.key === name;
 }
@@ -55,7 +59,7 @@ export function wireKeys(target: KeyTarget): void {
     if (item) {
       if (item.enabled) act = () => target.carryOut(item);
       else act = () => {};
-    } else if ((event.shiftKey && event.key === 'F10' && !event.altKey && !event.ctrlKey) || (plain && event.key === 'ContextMenu')) {
+    } else if (MenuKeys.some((key) => pressed(key, event))) {
       act = () => {
         const focus = (document.activeElement as HTMLElement | null) ?? target.menuAnchor;
         const r = focus.getBoundingClientRect();

@@ -25,7 +25,7 @@ function flag(value: string): boolean | null {
 
 export function readQuery(core: Core, search: string): StartChoices {
   const choices: StartChoices = { waves: [null, null], pace: null, envelope: null, sound: null, language: null, run: false, measure: null, problems: [] };
-  const shown = (text: string) => (text.length > 40 ? `${text.slice(0, 40)}…` : text);
+  const shown = (text: string) => core.quotedMarked(text);
   for (const [key, value] of new URLSearchParams(search)) {
     if (key === 'wave1' || key === 'wave2') {
       const read = core.readWave(value);

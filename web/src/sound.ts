@@ -4,8 +4,8 @@
 // gesture, so the output is opened at the first one. The picture never
 // waits for the sound: each buffer is made from where the picture will be
 // when it is heard, and the core says when the sound must move there.
-import type { Core, Page, Sound } from 'korvandel-core';
-import { CueKind } from 'korvandel-enums';
+import type { Core, HeardSound, Page } from 'korvandel-core';
+import { CueKind, OutputStartWaitMs } from 'korvandel-enums';
 import { tr } from './texts';
 
 // Buffers of 50 ms, queued up to 300 ms ahead of what is heard: a page
@@ -22,16 +22,13 @@ const LeadSeconds = 0.05;
 const Undertone = 1e-4;
 // Fades out over a few milliseconds when the heard run holds or ends.
 const FadeSeconds = 0.003;
-// An output opened by a gesture that has not started by then has none.
-// Some browsers take a second or two to start one.
-const StartWaitMillis = 3000;
 // How often a sound waiting for the output looks whether it plays yet.
 const FlowingPollMillis = 5;
 
 
 export class Hearing {
   private context: AudioContext | null = null;
-  private sound: Sound | null = null;
+  private sound: HeardSound | null = null;
   private gain: GainNode | null = null;
   // The audio clock's frame the next buffer plays from; -1 before the first.
   private nextFrame = -1;
@@ -42,8 +39,6 @@ export class Hearing {
   // never plays that block. Sound goes out only once the clock moves on.
   private clockWhenRunning = -1;
   private flowingCheck = 0;
-  // The heard run's clock: at t at the page's time atMs, going on at pace.
-  private clock = { t: 0, atMs: 0, pace: 1 };
   // Why no output can be opened, in the language spoken when it is asked.
   private failure: () => string = () => (typeof AudioContext === 'undefined' ? tr('Sound', 'this browser has no Web Audio') : '');
   // The output opened for this run never started; the next run tries again.
@@ -100,7 +95,7 @@ export class Hearing {
       this.context = null;
       void context.close();
       this.lost();
-    }, StartWaitMillis);
+    }, OutputStartWaitMs);
   }
 
   // A new run tries an output that did not start once more, from its
@@ -117,7 +112,7 @@ export class Hearing {
     for (let i = 0; i < cues.size(); ++i) {
       const cue = cues.get(i);
       if (cue.kind === CueKind.Play) this.play(cue.pace, cue.omega1, cue.omega2);
-      if (cue.kind === CueKind.Play || cue.kind === CueKind.Follow) this.clock = { t: cue.t, atMs: cue.atMs, pace: cue.pace };
+      if (cue.kind === CueKind.Play || cue.kind === CueKind.Follow) this.sound?.follow(cue);
       else if (cue.kind === CueKind.Stop) this.silence();
     }
     cues.delete();
@@ -129,7 +124,7 @@ export class Hearing {
     const context = this.context;
     if (!context) return;
     if (context.state === 'suspended') void context.resume();
-    this.sound = new this.core.Sound(pace, omega1, omega2);
+    this.sound = new this.core.HeardSound(pace, omega1, omega2);
     this.gain = context.createGain();
     this.gain.connect(context.destination);
     // Queued from the first top-up at which the output plays.
@@ -184,13 +179,11 @@ export class Hearing {
     // little after now.
     if (this.nextFrame < now) this.nextFrame = Math.ceil(now + LeadSeconds * rate);
     const waves = page.waves();
-    const clock = this.clock;
     const count = Math.round(BufferSeconds * rate);
     while (this.nextFrame < now + AheadSeconds * rate) {
       const when = this.nextFrame / rate;
-      // Where the picture will be when this buffer is heard.
-      this.sound.keepInStep(clock.t + (clock.pace * (this.heardAt(context, when) - clock.atMs)) / 1000, clock.pace);
-      const samples = this.sound.generate(waves, count);
+      // Made from where the picture will be when this buffer is heard.
+      const samples = this.sound.generate(waves, count, this.heardAt(context, when));
       const buffer = context.createBuffer(1, count, rate);
       const channel = buffer.getChannelData(0);
       for (let i = 0; i < count; ++i) channel[i] = samples.get(i);

@@ -1,6 +1,7 @@
 // The page speaks from the program's own translations, converted at build
 // time: a text is looked up by its context and English source, as tr() does.
 import type { Core, Said } from 'korvandel-core';
+import { RememberedChoice } from 'korvandel-enums';
 import bundled from 'korvandel-texts';
 
 export interface Language { code: string; ownName: string }
@@ -80,7 +81,14 @@ export function rememberedChoice(): string {
 export function rememberedProblem(): string {
   const value = stored();
   if (value === '' || rememberedChoice() === value) return '';
-  return arg(tr('Remembered', '%1 in %2; using the default'), arg(tr('Remembered', "the remembered language '%1' is not one of the program's"), value.slice(0, 40)), tr('Page', "the browser's storage"));
+  return notUsed(RememberedChoice.Language, value);
+}
+
+// The line saying the value remembered for a choice in the browser's
+// storage is not used, as the lesson says it.
+export function notUsed(choice: RememberedChoice, value: string): string {
+  if (!core) throw new Error('texts are filled in only once the core is loaded');
+  return say(core.usingTheDefault(say(core.rememberedValueWrong(choice, value)), tr('Page', "the browser's storage")));
 }
 
 export function remember(choice: string): void {

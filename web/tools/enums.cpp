@@ -4,8 +4,10 @@
 // checks they are all there.
 #include "lesson/measure.h"
 #include "lesson/menu.h"
+#include "lesson/remembered.h"
 #include "lesson/windowwords.h"
 #include "sim/runs.h"
+#include "sim/sound.h"
 
 #include <cstdio>
 #include <iterator>
@@ -72,6 +74,22 @@ using Cue = SoundCue::Kind;
 constexpr Named<Cue> CueKinds[] {{Cue::None, "None"}, {Cue::Play, "Play"}, {Cue::Follow, "Follow"}, {Cue::Stop, "Stop"}};
 static_assert(std::size(CueKinds) == std::size_t(Cue::Stop) + 1);
 
+constexpr Named<RememberedChoice> RememberedChoices[] {
+    {RememberedChoice::Pace, "Pace"}, {RememberedChoice::Language, "Language"}, {RememberedChoice::Zoom, "Zoom"}};
+static_assert(std::size(RememberedChoices) == std::size_t(RememberedChoice::Zoom) + 1);
+
+// Texts the page is given as they stand: plain ASCII, no quote to escape.
+void printTexts(const char* name, const auto& texts)
+{
+    std::printf("export const %s: readonly string[] = [", name);
+    const char* apart = "";
+    for (const char* text : texts) {
+        std::printf("%s'%s'", apart, text);
+        apart = ", ";
+    }
+    std::printf("];\n");
+}
+
 } // namespace
 
 int main()
@@ -82,5 +100,8 @@ int main()
     print("MeasureKey", MeasureKeys);
     print("MeasureDoes", MeasureDeeds);
     print("CueKind", CueKinds);
+    print("RememberedChoice", RememberedChoices);
     std::printf("export const PartsApart = '%.*s';\n", int(PartsApart.size()), PartsApart.data());
+    printTexts("MenuKeys", MenuKeys);
+    std::printf("export const OutputStartWaitMs = %d;\n", OutputStartWaitMs);
 }

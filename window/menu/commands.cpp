@@ -99,9 +99,12 @@ void Commands::addWindowKeys()
     addKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Commands::zoomOutAsked);
     addKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Commands::designSizeAsked);
 
-    // The menu from the keyboard, by either of the usual keys.
+    // The menu from the keyboard, by the lesson's keys for it.
+    QList<QKeySequence> menuKeys;
+    for (const char* key : MenuKeys)
+        menuKeys << QKeySequence::fromString(QString::fromLatin1(key), QKeySequence::PortableText);
     auto* menuKey = new QAction(this);
-    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKey->setShortcuts(menuKeys);
     connect(menuKey, &QAction::triggered, this, [this] {
         const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
         popUp(focus->mapToGlobal(focus->rect().center()));

@@ -1,7 +1,9 @@
 #include "window/menu/settings.h"
 
+#include "lesson/remembered.h"
 #include "sim/pace.h"
 #include "window/shared/language.h"
+#include "window/shared/lessontext.h"
 #include "window/shared/programname.h"
 
 #include <QCoreApplication>
@@ -19,7 +21,13 @@ std::unique_ptr<QSettings> store()
 
 void complain(const QSettings& settings, const QString& what)
 {
-    tellStandardError(QCoreApplication::translate("Remembered", "%1 in %2; using the default").arg(what, settings.fileName()));
+    tellStandardError(say(usingTheDefault(what.toStdString(), settings.fileName().toStdString())));
+}
+
+// What is wrong with a remembered value, as the lesson says it.
+QString wrong(RememberedChoice choice, const QString& value)
+{
+    return say(rememberedValueWrong(choice, value.toStdString()));
 }
 
 double paceIn(const QSettings& settings)
@@ -33,7 +41,7 @@ double paceIn(const QSettings& settings)
         return AsFastAsPossible;
     const auto pace = parsePace(value.toString().toStdString());
     if (!pace) {
-        complain(settings, QCoreApplication::translate("Remembered", "the remembered pace '%1' makes no sense").arg(value.toString().left(40)));
+        complain(settings, wrong(RememberedChoice::Pace, value.toString()));
         return AsFastAsPossible;
     }
     return *pace;
@@ -57,7 +65,7 @@ QString languageIn(const QSettings& settings)
     for (const OfferedLanguage& language : offeredLanguages())
         if (value == language.code)
             return value;
-    complain(settings, QCoreApplication::translate("Remembered", "the remembered language '%1' is not one of the program's").arg(value.left(40)));
+    complain(settings, wrong(RememberedChoice::Language, value));
     return {};
 }
 
@@ -68,7 +76,7 @@ ZoomChoice zoomIn(const QSettings& settings)
         return {};
     const auto zoom = parseZoom(value.toString().toStdString());
     if (!zoom) {
-        complain(settings, QCoreApplication::translate("Remembered", "the remembered zoom '%1' makes no sense").arg(value.toString().left(40)));
+        complain(settings, wrong(RememberedChoice::Zoom, value.toString()));
         return {};
     }
     return *zoom;

@@ -1,5 +1,6 @@
 #include "window/sound/beatplayer.h"
 
+#include "sim/runs.h"
 #include "window/sound/pulseoutput.h"
 
 #include <QAudioDevice>
@@ -16,6 +17,11 @@
 #include <vector>
 
 namespace {
+
+std::chrono::nanoseconds sinceStart(std::chrono::steady_clock::time_point at)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch());
+}
 
 QAudioFormat soundFormat()
 {
@@ -49,7 +55,7 @@ public:
     void keepInStep(double t, double pace, std::chrono::steady_clock::time_point at)
     {
         const std::lock_guard lock(mutex_);
-        step_ = Step {t, pace, at};
+        clock_ = SoundCue {SoundCue::Kind::Follow, pace, 0, 0, t, sinceStart(at)};
     }
     void setWaves(const WaveParameters& waves)
     {
@@ -81,12 +87,12 @@ public:
     {
         const std::lock_guard lock(mutex_);
         std::fill(out.begin(), out.end(), std::int16_t(0));
-        if (current_ && step_) {
+        if (current_ && clock_) {
             // The next sample is heard once those queued before it are: it
             // is given the simulated time the drawing will have then, however
             // long the output took to start or to ask for more.
-            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - step_->at;
-            current_->keepInStep(step_->t + step_->pace * (since.count() + heardIn), step_->pace);
+            const auto heardAfter = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(heardIn));
+            current_->keepInStep(clock_->timeAt(sinceStart(std::chrono::steady_clock::now()) + heardAfter), clock_->pace);
         }
         if (current_)
             current_->generate(waves_, out);
@@ -110,12 +116,8 @@ private:
     WaveParameters waves_;
     std::optional<BeatSound> current_;
     std::optional<BeatSound> leaving_;
-    struct Step {
-        double t;
-        double pace;
-        std::chrono::steady_clock::time_point at;
-    };
-    std::optional<Step> step_;
+    // The run heard's clock, on the steady clock.
+    std::optional<SoundCue> clock_;
     std::vector<std::int16_t> scratch_;
     std::optional<ToneSource> tone_;
     std::vector<float> toneSamples_;
@@ -142,7 +144,7 @@ BeatPlayer::BeatPlayer(std::function<WaveParameters()> waves)
     }
     sink_ = output.id();
     startCheck_.setSingleShot(true);
-    startCheck_.setInterval(StartWaitMs);
+    startCheck_.setInterval(OutputStartWaitMs);
     connect(&startCheck_, &QTimer::timeout, this, &BeatPlayer::checkStarted);
     idleCheck_.setInterval(250);
     connect(&idleCheck_, &QTimer::timeout, this, [this] {

@@ -18,12 +18,10 @@ class PulseOutput;
 // on the server connection's thread, so it does not run dry while the
 // window's thread is busy, and the window never waits on audio.
 // Without an output, or when it goes away, it stays silent and says why; so
-// it does for the rest of a run whose output has not started in StartWait.
+// it does for the rest of a run whose output has not started in
+// OutputStartWaitMs.
 class BeatPlayer : public QObject, public SoundOutput {
 public:
-    // An output that takes longer to start is taken to have none.
-    static constexpr int StartWaitMs = 3000;
-
     explicit BeatPlayer(std::function<WaveParameters()> waves);
     ~BeatPlayer() override;
 
