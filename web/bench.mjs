@@ -37,6 +37,33 @@ function cpuOf(kind) {
   return total;
 }
 
+// Installed before the page's scripts: counts every call from JavaScript
+// into the WebAssembly module, through its exports or its function table.
+function countCoreCalls() {
+  let calls = 0;
+  window.korvandelCoreCalls = () => calls;
+  const counted = new WeakMap();
+  const wrap = (f) => {
+    if (typeof f !== 'function') return f;
+    if (!counted.has(f)) counted.set(f, function (...args) { ++calls; return f.apply(this, args); });
+    return counted.get(f);
+  };
+  const get = WebAssembly.Table.prototype.get;
+  WebAssembly.Table.prototype.get = function (index) { return wrap(get.call(this, index)); };
+  const withCountedExports = (instance) => {
+    const exports = {};
+    for (const [name, value] of Object.entries(instance.exports)) exports[name] = wrap(value);
+    return { exports };
+  };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const made = await instantiate(...args);
+    return made.instance ? { module: made.module, instance: withCountedExports(made.instance) } : withCountedExports(made);
+  };
+  const Instance = WebAssembly.Instance;
+  WebAssembly.Instance = function (...args) { return withCountedExports(new Instance(...args)); };
+}
+
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--user-agent=korvandel-bench'] });
 const rows = [];
 rows.push(['Web page: one file, korvandel.html', `${(statSync(pagePath).size / 1024).toFixed(0)} KiB`]);
@@ -81,6 +108,33 @@ for (let i = 0; i < 5; ++i) {
 }
 rows.push(['Web page: default run, RUN click to its end on the screen, first run, a second after the page was shown (median of 5)', `${median(runs[0]).toFixed(0)} ms`]);
 rows.push(['Web page: default run, RUN click to its end on the screen, third run (median of 5)', `${median(runs[1]).toFixed(0)} ms`]);
+
+// Calls from the page into the core during a real-time run, counted at
+// every entry into the WebAssembly module: its exports, and the functions
+// the bindings reach through its table. Between two animation frames the
+// page makes its frame's calls, and nothing else runs.
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(countCoreCalls);
+  await page.goto(`${pageUrl}?pace=realtime`);
+  await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
+  const perFrame = await page.evaluate(() => new Promise((resolve) => {
+    const counts = [];
+    let last = window.korvandelCoreCalls();
+    const tick = () => {
+      const now = window.korvandelCoreCalls();
+      counts.push(now - last);
+      last = now;
+      if (document.body.dataset.running === 'false' && counts.length > 2) resolve(counts.slice(2, -1));
+      else requestAnimationFrame(tick);
+    };
+    document.querySelector('#Command1').click();
+    requestAnimationFrame(() => { last = window.korvandelCoreCalls(); requestAnimationFrame(tick); });
+  }));
+  rows.push(['Web page: real-time run, calls into the core an animation frame, median / most', `${median(perFrame)} / ${Math.max(...perFrame)}`]);
+  await context.close();
+}
 
 {
   const { context, page } = await fresh('?pace=realtime');

@@ -7,6 +7,7 @@
 #include "lesson/menu.h"
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
+#include "lesson/session.h"
 #include "lesson/text.h"
 #include "lesson/windowwords.h"
 #include "sim/examples.h"
@@ -81,44 +82,23 @@ MeasureRead readMeasure(const std::string& text)
 }
 
 
-// The sound of the heard run, made by the core a buffer at a time.
-class Sound {
-public:
-    Sound(double pace, double omega1, double omega2) : sound_(pace, omega1, omega2) {}
-    bool keepInStep(double t, double pace) { return sound_.keepInStep(t, pace); }
-    // The next count samples in -1 ... 1, with the page's current waves.
-    std::vector<float> generate(const WaveParameters& waves, int count)
-    {
-        buffer_.resize(std::size_t(std::max(count, 0)));
-        sound_.generate(waves, buffer_);
-        std::vector<float> out(buffer_.size());
-        std::transform(buffer_.begin(), buffer_.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
-        return out;
-    }
-
-private:
-    BeatSound sound_;
-    std::vector<std::int16_t> buffer_;
-};
-
 // A whole run as fast as possible into small panels, thrown away. A browser
 // first runs new code unoptimised and optimises what it sees run often, so
 // a page that does this while idle after its first paint runs the class's
 // first RUN as fast as its later ones.
 void warmUp()
 {
-    Scene scene;
-    Lesson lesson(scene);
+    Session session;
     for (int panel = 0; panel < Scene::Panels; ++panel)
-        scene.resize(panel, 64, 64, 1, 156, 156);
-    lesson.prepareGraphs();
+        session.scene().resize(panel, 64, 64, 1, 156, 156);
+    session.loaded();
     Lesson::Texts texts;
     std::copy(DefaultTexts.begin(), DefaultTexts.end(), texts.begin());
-    lesson.setEnvelope(true);
-    lesson.run(texts, 0);
-    while (lesson.running())
-        lesson.advance(0, 1000);
-    lesson.csv();
+    session.chooseEnvelope(true);
+    session.run(texts, {});
+    while (session.lesson().running())
+        session.advance({}, {1000, {}});
+    session.lesson().csv();
 }
 
 // An item of the lesson's menu as the page shows it: the menu flattened,
@@ -200,10 +180,7 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("lookFor", &ExampleTexts::lookFor);
     value_object<PaceRead>("PaceRead").field("ok", &PaceRead::ok).field("pace", &PaceRead::pace);
     value_object<WaveRead>("WaveRead").field("ok", &WaveRead::ok).field("texts", &WaveRead::texts);
-    value_object<Lesson::Frame>("Frame")
-        .field("drew", &Lesson::Frame::drew)
-        .field("runsEnded", &Lesson::Frame::runsEnded)
-        .field("wakeAt", &Lesson::Frame::wakeAt);
+    value_object<Done>("Done").field("refused", &Done::refused).field("keyboard", &Done::keyboard).field("measure", &Done::measure);
     value_object<Cue>("Cue")
         .field("kind", &Cue::kind)
         .field("pace", &Cue::pace)
@@ -211,13 +188,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("omega2", &Cue::omega2)
         .field("t", &Cue::t)
         .field("atMs", &Cue::atMs);
-    register_vector<Cue>("Cues");
-    value_object<Raster::Area>("Area")
-        .field("left", &Raster::Area::left)
-        .field("top", &Raster::Area::top)
-        .field("width", &Raster::Area::width)
-        .field("height", &Raster::Area::height);
-    value_object<Scene::Marker>("Disc").field("left", &Scene::Marker::left).field("top", &Scene::Marker::top).field("side", &Scene::Marker::side);
     value_object<DevicePoint>("DevicePoint").field("x", &DevicePoint::x).field("y", &DevicePoint::y);
     value_object<MenuState>("MenuState")
         .field("running", &MenuState::running)
@@ -299,19 +269,15 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("chooseSound", &Page::chooseSound)
         .function("pace", &Page::pace)
         .function("setEnvelope", &Page::setEnvelope)
-        .function("advance", &Page::advance)
+        .function("loaded", &Page::loaded)
+        .function("frame", &Page::frame)
+        .function("panels", &Page::panels)
         .function("running", &Page::running)
         .function("paused", &Page::paused)
         .function("period", &Page::period)
         .function("hasRecord", &Page::hasRecord)
         .function("csv", &Page::csv)
-        .function("takeSoundCues", &Page::takeSoundCues)
         .function("resizePanel", &Page::resizePanel)
-        .function("columns", &Page::columns)
-        .function("rows", &Page::rows)
-        .function("pixels", &Page::pixels)
-        .function("takeChanged", &Page::takeChanged)
-        .function("marker", &Page::marker)
         .function("secondLabel", &Page::secondLabel)
         .function("readingAt", &Page::readingAt)
         .function("periodDescribed", &Page::periodDescribed)
@@ -327,16 +293,5 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("measureLine", &Page::measureLine)
         .function("measureHearing", &Page::measureHearing)
         .function("measureTick", &Page::measureTick)
-        .function("keyboardLoaded", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::loaded, holder); })
-        .function("keyboardRan", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::ran, holder); })
-        .function("keyboardReset", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::reset, holder); })
-        .function("keyboardRunEnded", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::runEnded, holder); })
-        .function("keyboardMeasureOn", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::measureOn, holder); })
-        .function("keyboardMeasureOff", +[](Page& page, const std::string& holder) { return page.keyboardAfter(&Keyboard::measureOff, holder); })
         .function("tabRing", &Page::tabRing);
-
-    class_<Sound>("Sound")
-        .constructor<double, double, double>()
-        .function("keepInStep", &Sound::keepInStep)
-        .function("generate", &Sound::generate);
 }

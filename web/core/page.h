@@ -8,6 +8,7 @@
 #include "lesson/measure.h"
 #include "lesson/readouts.h"
 #include "lesson/scene.h"
+#include "lesson/session.h"
 #include "lesson/text.h"
 #include "sim/runs.h"
 #include "sim/sound.h"
@@ -63,131 +64,143 @@ emscripten::val samplesOf(GraphTone tone);
 // Output rates a browser may have; anything else makes no tone.
 bool playableRate(int rate);
 
-// The page's lesson and the scene it draws on, one call for each thing the
-// page asks.
+// What a command did that the page carries out: the field refused (-1 for
+// none), where the keyboard goes (a control's name, "" where it stays), and
+// what Measure's key asked for (MeasureDoes's number).
+struct Done {
+    int refused = -1;
+    std::string keyboard;
+    int measure = 0;
+};
+
+// The page's session of the lesson: one call for each command, told which
+// control has the keyboard (KeyPlace's number, a plain number so that no
+// text crosses); one call for each animation frame.
 class Page {
 public:
-    Page() { lesson_.prepareGraphs(); }
-    int run(const std::vector<std::string>& texts, double now) { return refusedOf(lesson_.run(textsOf(texts), now)); }
-    void stop() { lesson_.stop(); }
-    int reset(const std::vector<std::string>& texts) { return refusedOf(lesson_.reset(textsOf(texts))); }
-    void quit() { lesson_.quit(); }
-    bool ended() const { return lesson_.ended(); }
-    void pauseOrContinue() { lesson_.pauseOrContinue(); }
-    void stepForward() { lesson_.stepForward(); }
-    void setPace(double pace) { lesson_.setPace(pace); }
-    void chooseSound(bool on) { lesson_.chooseSound(on); }
-    double pace() const { return lesson_.pace(); }
-    void setEnvelope(bool on) { lesson_.setEnvelope(on); }
-    Lesson::Frame advance(double now, double budget) { return lesson_.advance(now, budget); }
-    bool running() const { return lesson_.running(); }
-    bool paused() const { return lesson_.paused(); }
-    std::string period() const { return lesson_.period(); }
-    bool hasRecord() const { return lesson_.hasRecord(); }
-    std::string csv() const { return lesson_.csv(); }
-    std::vector<Cue> takeSoundCues()
+    Page() = default;
+
+    std::string loaded(int holder) { return doneOf(told(holder).loaded()).keyboard; }
+    Done run(const std::vector<std::string>& texts, double now, int holder)
     {
-        std::vector<Cue> cues;
-        for (const SoundCue& cue : lesson_.takeSoundCues())
-            cues.push_back({static_cast<int>(cue.kind), cue.pace, cue.omega1, cue.omega2, cue.t, Runs::toMilliseconds(cue.at)});
-        return cues;
+        return doneOf(told(holder).run(textsOf(texts), Runs::fromMilliseconds(now)));
     }
-    WaveParameters waves() const { return lesson_.waves(); }
+    void stop() { session_.stop(); }
+    Done reset(const std::vector<std::string>& texts, int holder) { return doneOf(told(holder).reset(textsOf(texts))); }
+    void quit() { session_.quit(); }
+    bool ended() const { return session_.ended(); }
+    void pauseOrContinue() { session_.pauseOrContinue(); }
+    void stepForward() { session_.stepForward(); }
+    void setPace(double pace) { session_.choosePace(pace); }
+    void chooseSound(bool on) { session_.chooseSound(on); }
+    double pace() const { return lesson().pace(); }
+    void setEnvelope(bool on) { session_.chooseEnvelope(on); }
+
+    // One animation frame, in one call: the steps due at now drawn for at
+    // most budget milliseconds, and all the page is to do, as a plain object:
+    // wakeAt (0 at once, a time of performance.now(), -1 never), running,
+    // paused, keyboard, cues, and for each panel what changed (left, top,
+    // width, height), its marker's disc and a view of its pixels.
+    emscripten::val frame(double now, double budget, int holder);
+
+    bool running() const { return lesson().running(); }
+    bool paused() const { return lesson().paused(); }
+    std::string period() const { return lesson().period(); }
+    bool hasRecord() const { return lesson().hasRecord(); }
+    std::string csv() const { return lesson().csv(); }
+    WaveParameters waves() const { return lesson().waves(); }
 
     void resizePanel(int panel, int columns, int rows, int pen, double designWidth, double designHeight)
     {
-        scene_.resize(panel, columns, rows, pen, designWidth, designHeight);
+        scene().resize(clamped(panel), columns, rows, pen, designWidth, designHeight);
     }
-    int columns(int panel) { return scene_.raster(clamped(panel)).columns(); }
-    int rows(int panel) { return scene_.raster(clamped(panel)).rows(); }
-    // The panel's pixels as RGBA bytes, a view into the core's memory that
-    // lasts until the core next grows its memory.
-    emscripten::val pixels(int panel)
-    {
-        auto& pixels = scene_.raster(clamped(panel)).pixels();
-        return emscripten::val(emscripten::typed_memory_view(pixels.size() * 4, reinterpret_cast<unsigned char*>(pixels.data())));
-    }
-    Raster::Area takeChanged(int panel) { return scene_.raster(clamped(panel)).takeChanged(); }
-    Scene::Marker marker(int panel) const { return scene_.marker(clamped(panel)); }
-    DevicePoint secondLabel(int panel) const { return scene_.secondLabel(clamped(panel)); }
+    // Everything the panels show, as frame() gives it, after a command or
+    // a new size.
+    emscripten::val panels();
+    DevicePoint secondLabel(int panel) const { return session_.scene().secondLabel(clamped(panel)); }
 
     // What a panel says under a device position of its raster: a time panel
     // is read at the pixel's time, a phasor panel at its marker.
     std::vector<Said> readingAt(int panel, double deviceX, double deviceY)
     {
         panel = clamped(panel);
-        const PlanePoint at = scene_.userPoint(panel, deviceX, deviceY);
+        const PlanePoint at = scene().userPoint(panel, deviceX, deviceY);
         std::vector<Said> parts;
-        for (const LessonText& part : readoutAt(panel, lesson_.waves(), scene_.markersAt(), at.x))
+        for (const LessonText& part : readoutAt(panel, lesson().waves(), scene().markersAt(), at.x))
             parts.push_back(saidOf(part));
         return parts;
     }
 
-    Said periodDescribed() const { return saidOf(periodDescription(lesson_.period())); }
+    Said periodDescribed() const { return saidOf(periodDescription(lesson().period())); }
 
     // Measure: the lesson's cursors over the waves of the last RUN or RESET.
-    bool measureOn() const { return lesson_.measure().on(); }
-    void turnMeasureOn() { lesson_.measure().turnOn(); }
-    void turnMeasureOnAt(double a, double b) { lesson_.measure().turnOnAt(a, b); }
-    void turnMeasureOff() { lesson_.measure().turnOff(); }
-    // Where the keyboard goes now that this happened, told which control has
-    // it by its name ("" for none): a control's name, or "" where it stays.
-    std::string keyboardAfter(Keyboard::Move (Keyboard::*happened)(), const std::string& holder)
-    {
-        Keyboard& keyboard = lesson_.keyboard();
-        keyboard.tookTo(keyPlaceNamed(holder));
-        const Keyboard::Move move = (keyboard.*happened)();
-        return move ? std::string(keyPlaceName(*move)) : std::string();
-    }
+    // Turned on and off, each gives where the keyboard goes.
+    bool measureOn() const { return lesson().measure().on(); }
+    std::string turnMeasureOn(int holder) { return doneOf(told(holder).measureOn()).keyboard; }
+    std::string turnMeasureOnAt(double a, double b, int holder) { return doneOf(told(holder).measureOnAt(a, b)).keyboard; }
+    std::string turnMeasureOff(int holder) { return doneOf(told(holder).measureOff()).keyboard; }
     // The Tab ring's controls by name, in order.
-    std::vector<std::string> tabRing()
+    std::vector<std::string> tabRing() const
     {
         std::vector<std::string> ring;
-        for (const KeyPlace place : lesson_.keyboard().tabRing())
+        for (const KeyPlace place : lesson().keyboard().tabRing())
             ring.emplace_back(keyPlaceName(place));
         return ring;
     }
-    // A key as MeasureKey's number; gives MeasureDoes's.
-    int measureKey(int key)
+    // A key as MeasureKey's number.
+    Done measureKey(int key, int holder)
     {
         if (key < 0 || key > static_cast<int>(MeasureKey::Escape))
-            return static_cast<int>(MeasureDoes::Nothing);
-        return static_cast<int>(lesson_.measureKey(static_cast<MeasureKey>(key)));
+            return {};
+        return doneOf(told(holder).measureKey(static_cast<MeasureKey>(key)));
     }
     // A press, and a drag or release, at a device position of a time panel.
-    void measurePress(int panel, double deviceX, double deviceY) { lesson_.measure().press(timeAt(panel, deviceX, deviceY)); }
-    void measureDrag(int panel, double deviceX, double deviceY) { lesson_.measure().drag(timeAt(panel, deviceX, deviceY)); }
+    void measurePress(int panel, double deviceX, double deviceY) { session_.measurePress(timeAt(panel, deviceX, deviceY)); }
+    void measureDrag(int panel, double deviceX, double deviceY) { session_.measureDrag(timeAt(panel, deviceX, deviceY)); }
     Cursors cursors(int panel) const
     {
-        const Raster& raster = scene_.raster(clamped(panel));
-        const Measure& measure = lesson_.measure();
+        const Raster& raster = session_.scene().raster(clamped(panel));
+        const Measure& measure = lesson().measure();
         const auto column = [&](double t) { return raster.lineColumn(Measure::xAt(t)).value_or(-1); };
         return {column(measure.a()), column(measure.b()), measure.active() == Measure::Cursor::B};
     }
     std::vector<Said> measureLine() const
     {
         std::vector<Said> parts;
-        for (const LessonText& part : lesson_.measureLine())
+        for (const LessonText& part : lesson().measureLine())
             parts.push_back(saidOf(part));
         return parts;
     }
     // What H plays, and the tick of a move, at the output's rate.
     emscripten::val measureHearing(int rate) const
     {
-        return playableRate(rate) ? samplesOf(lesson_.measure().hearing(lesson_.waves(), rate)) : emscripten::val::global("Float32Array").new_(0);
+        return playableRate(rate) ? samplesOf(lesson().measure().hearing(lesson().waves(), rate)) : emscripten::val::global("Float32Array").new_(0);
     }
     emscripten::val measureTick(int rate) const
     {
-        return playableRate(rate) ? samplesOf(lesson_.measure().tick(lesson_.waves(), rate)) : emscripten::val::global("Float32Array").new_(0);
+        return playableRate(rate) ? samplesOf(lesson().measure().tick(lesson().waves(), rate)) : emscripten::val::global("Float32Array").new_(0);
     }
 
 private:
+    const Lesson& lesson() const { return session_.lesson(); }
+    Scene& scene() { return session_.scene(); }
+    // The control that has the keyboard, as KeyPlace's number.
+    Session& told(int holder)
+    {
+        const bool known = holder >= 0 && holder <= static_cast<int>(KeyPlace::Picture6);
+        session_.tookKeyboardTo(known ? static_cast<KeyPlace>(holder) : KeyPlace::Nowhere);
+        return session_;
+    }
+    static Done doneOf(const Outcome& outcome)
+    {
+        return {refusedOf(outcome.refused), outcome.keyboard ? std::string(keyPlaceName(*outcome.keyboard)) : std::string(),
+                static_cast<int>(outcome.measure)};
+    }
     double timeAt(int panel, double deviceX, double deviceY) const
     {
-        return Measure::timeAtX(scene_.userPoint(clamped(panel), deviceX, deviceY).x);
+        return Measure::timeAtX(session_.scene().userPoint(clamped(panel), deviceX, deviceY).x);
     }
 
     static int clamped(int panel) { return std::clamp(panel, 0, Scene::Panels - 1); }
-    Scene scene_;
-    Lesson lesson_ {scene_};
+    Session session_;
 };

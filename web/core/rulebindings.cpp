@@ -10,6 +10,7 @@
 #include "web/core/page.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,22 +33,24 @@ public:
 
     // The next count samples in -1 ... 1, with the page's current waves, the
     // first heard at the page's time heardAtMs.
-    std::vector<float> generate(const WaveParameters& waves, int count, double heardAtMs)
+    emscripten::val generate(const WaveParameters& waves, int count, double heardAtMs)
     {
         // The picture will be where the clock is then: the sound follows it
         // there if it drifted too far.
         sound_.keepInStep(clock_.timeAt(Runs::fromMilliseconds(heardAtMs)), clock_.pace);
         buffer_.resize(std::size_t(std::max(count, 0)));
         sound_.generate(waves, buffer_);
-        std::vector<float> out(buffer_.size());
-        std::transform(buffer_.begin(), buffer_.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
-        return out;
+        out_.resize(buffer_.size());
+        std::transform(buffer_.begin(), buffer_.end(), out_.begin(), [](std::int16_t s) { return s / 32768.0f; });
+        // A copy in a Float32Array of its own: one call, not one a sample.
+        return emscripten::val::global("Float32Array").new_(emscripten::val(emscripten::typed_memory_view(out_.size(), out_.data())));
     }
 
 private:
     BeatSound sound_;
     SoundCue clock_;
     std::vector<std::int16_t> buffer_;
+    std::vector<float> out_;
 };
 
 Said rememberedValueWrongSaid(int choice, const std::string& value)

@@ -1,6 +1,6 @@
 // The core compiled to WebAssembly (web/core/bindings.cpp), as the page sees it.
 declare module 'korvandel-core' {
-  import type { CueKind, Does, MeasureDoes, MeasureKey, MenuKind } from 'korvandel-enums';
+  import type { CueKind, Does, KeyPlace, MeasureDoes, MeasureKey, MenuKind } from 'korvandel-enums';
   export interface EmVector<T> {
     size(): number;
     get(i: number): T;
@@ -8,11 +8,22 @@ declare module 'korvandel-core' {
     delete(): void;
   }
   export interface Example { name: string; texts: EmVector<string>; lookFor: string }
-  export interface Frame { drew: boolean; runsEnded: number; wakeAt: number }
+  // What a command did: the field refused (-1 none), where the keyboard goes
+  // (a control's name, "" where it stays), what Measure's key asked for.
+  export interface Done { refused: number; keyboard: string; measure: MeasureDoes }
+  // A panel as a frame shows it: the area that changed, the marker's disc and
+  // a view of the core's pixels, good until the core's memory grows.
+  export interface PanelShown { left: number; top: number; width: number; height: number; disc: Disc; pixels: Uint8Array }
+  // One animation frame: the next one wanted (0 at once, a time of
+  // performance.now(), -1 none), what ended, where the keyboard goes, the
+  // sound's cues and the six panels.
+  export interface Frame {
+    wakeAt: number; runsEnded: number; keyboard: string; running: boolean; paused: boolean; cues: Cue[]; waves: WaveParameters;
+    panels: PanelShown[];
+  }
   // Play a run from t, follow it at t with a new pace or clock, or fade it out;
   // the run's clock is at t at atMs, in performance.now()'s milliseconds.
   export interface Cue { kind: CueKind; pace: number; omega1: number; omega2: number; t: number; atMs: number }
-  export interface Area { left: number; top: number; width: number; height: number }
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
   export interface MenuState {
@@ -39,9 +50,11 @@ declare module 'korvandel-core' {
   export interface WaveParameters { Amp1: number; Freq1: number; Phase1: number; Amp2: number; Freq2: number; Phase2: number }
 
   export interface Page {
-    run(texts: EmVector<string>, now: number): number;
+    // The window opened: where the keyboard goes.
+    loaded(holder: KeyPlace): string;
+    run(texts: EmVector<string>, now: number, holder: KeyPlace): Done;
     stop(): void;
-    reset(texts: EmVector<string>): number;
+    reset(texts: EmVector<string>, holder: KeyPlace): Done;
     quit(): void;
     ended(): boolean;
     pauseOrContinue(): void;
@@ -50,19 +63,15 @@ declare module 'korvandel-core' {
     chooseSound(on: boolean): void;
     pace(): number;
     setEnvelope(on: boolean): void;
-    advance(now: number, budget: number): Frame;
+    frame(now: number, budget: number, holder: KeyPlace): Frame;
+    // The panels as a frame gives them, after a command or a new size.
+    panels(): PanelShown[];
     running(): boolean;
     paused(): boolean;
     period(): string;
     hasRecord(): boolean;
     csv(): string;
-    takeSoundCues(): EmVector<Cue>;
     resizePanel(panel: number, columns: number, rows: number, pen: number, designWidth: number, designHeight: number): void;
-    columns(panel: number): number;
-    rows(panel: number): number;
-    pixels(panel: number): Uint8Array;
-    takeChanged(panel: number): Area;
-    marker(panel: number): Disc;
     secondLabel(panel: number): DevicePoint;
     // What a panel says under a device position, in parts joined by three blanks.
     readingAt(panel: number, deviceX: number, deviceY: number): EmVector<Said>;
@@ -71,20 +80,14 @@ declare module 'korvandel-core' {
     waves(): WaveParameters;
     // Measure, over the waves of the last RUN or RESET.
     measureOn(): boolean;
-    turnMeasureOn(): void;
-    turnMeasureOnAt(a: number, b: number): void;
-    turnMeasureOff(): void;
-    // Where the keyboard goes now, told who has it: controls by name, "" for
-    // none, or where it stays.
-    keyboardLoaded(holder: string): string;
-    keyboardRan(holder: string): string;
-    keyboardReset(holder: string): string;
-    keyboardRunEnded(holder: string): string;
-    keyboardMeasureOn(holder: string): string;
-    keyboardMeasureOff(holder: string): string;
+    // Each told who has the keyboard, and gives where it goes: a control's
+    // name, "" where it stays.
+    turnMeasureOn(holder: KeyPlace): string;
+    turnMeasureOnAt(a: number, b: number, holder: KeyPlace): string;
+    turnMeasureOff(holder: KeyPlace): string;
     tabRing(): EmVector<string>;
-    // key: the lesson's MeasureKey, in order; gives its MeasureDoes.
-    measureKey(key: MeasureKey): MeasureDoes;
+    // key: the lesson's MeasureKey, in order.
+    measureKey(key: MeasureKey, holder: KeyPlace): Done;
     // A press puts A (and B) at the time under a device position of a time panel; a drag or release puts B there.
     measurePress(panel: number, deviceX: number, deviceY: number): void;
     measureDrag(panel: number, deviceX: number, deviceY: number): void;
@@ -95,17 +98,9 @@ declare module 'korvandel-core' {
     measureHearing(rate: number): Float32Array<ArrayBuffer>;
     measureTick(rate: number): Float32Array<ArrayBuffer>;
   }
-  export interface Sound {
-    // The picture will be at t, going on at pace, when the next sample is
-    // heard: the sound follows it there if it drifted too far. Gives whether it moved.
-    keepInStep(t: number, pace: number): boolean;
-    generate(waves: WaveParameters, count: number): EmVector<number>;
-    delete(): void;
-  }
   export interface Core {
     Texts: new () => EmVector<string>;
     Page: new () => Page;
-    Sound: new (pace: number, omega1: number, omega2: number) => Sound;
     examples(): EmVector<Example>;
     menu(state: MenuState): EmVector<MenuItem>;
     windowWords(): EmVector<ControlWords>;
@@ -155,7 +150,7 @@ declare module 'korvandel-core' {
     // The run's clock, from the cue that plays or follows it.
     follow(cue: Cue): void;
     // The next count samples, the first heard at heardAtMs, in performance.now()'s milliseconds.
-    generate(waves: WaveParameters, count: number, heardAtMs: number): EmVector<number>;
+    generate(waves: WaveParameters, count: number, heardAtMs: number): Float32Array<ArrayBuffer>;
     delete(): void;
   }
   export interface Core {

@@ -1,7 +1,8 @@
 // The lesson's moves of the keyboard carried out among the page's controls,
-// which the core names as the window does. Before each, the lesson is told
-// which control has the keyboard now, wherever a click or Tab took it.
+// which the core names as the window does. Before each command the lesson
+// is told which control has the keyboard now, wherever a click or Tab took it.
 import type { EmVector } from 'korvandel-core';
+import { KeyPlace } from 'korvandel-enums';
 
 export class KeyboardMoves {
   // ring: the lesson's Tab ring as it is now, by name.
@@ -22,10 +23,9 @@ export class KeyboardMoves {
     this.renumber();
   }
 
-  // Asks the lesson where the keyboard goes now that something happened,
-  // telling it who has it, and moves it there.
-  after(happened: (holder: string) => string): void {
-    const name = happened(this.holder());
+  // Carries out the lesson's move: to the control of that name, or nowhere
+  // for "".
+  moveTo(name: string): void {
     if (name) this.controls[name]?.focus({ preventScroll: true });
   }
 
@@ -42,8 +42,10 @@ export class KeyboardMoves {
     return controls;
   }
 
-  private holder(): string {
-    for (const [name, control] of Object.entries(this.controls)) if (document.activeElement === control) return name;
-    return '';
+  // The control that has the keyboard: the lesson is told before each
+  // command.
+  holder(): KeyPlace {
+    for (const [name, control] of Object.entries(this.controls)) if (document.activeElement === control) return KeyPlace[name as keyof typeof KeyPlace] ?? KeyPlace.Nowhere;
+    return KeyPlace.Nowhere;
   }
 }

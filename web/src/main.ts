@@ -86,7 +86,8 @@ class Form1 extends Form1Ui {
     this.page.setEnvelope(this.choices.envelope);
     useLanguage(start.language ?? rememberedChoice());
     this.layout();
-    this.keys.after((holder) => this.page.keyboardLoaded(holder));
+    this.keys.moveTo(this.page.loaded(this.keys.holder()));
+    this.showFrame();
     if (start.measure) this.measureOn(start.measure === true ? null : start.measure);
     document.body.dataset.ready = 'true';
     // For the bench: when the window was first painted. Then, while the
@@ -158,10 +159,10 @@ class Form1 extends Form1Ui {
   private Command1_Click(): void {
     if (this.ended) return;
     const texts = this.texts();
-    const refused = this.page.run(texts, performance.now());
+    const done = this.page.run(texts, performance.now(), this.keys.holder());
     texts.delete();
-    if (refused >= 0) {
-      this.refuse(refused);
+    if (done.refused >= 0) {
+      this.refuse(done.refused);
       return;
     }
     this.hideRefusal();
@@ -173,7 +174,7 @@ class Form1 extends Form1Ui {
     this.page.chooseSound(this.choices.sound && this.soundAvailable());
     performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
-    this.keys.after((holder) => this.page.keyboardRan(holder));
+    this.keys.moveTo(done.keyboard);
     this.showPeriod();
     this.measuring.update(false);
     this.showFrame();
@@ -204,16 +205,16 @@ class Form1 extends Form1Ui {
   private Command4_Click(): void {
     if (this.ended) return;
     const texts = this.texts();
-    const refused = this.page.reset(texts);
+    const done = this.page.reset(texts, this.keys.holder());
     texts.delete();
-    if (refused >= 0) {
-      this.refuse(refused);
+    if (done.refused >= 0) {
+      this.refuse(done.refused);
       return;
     }
     this.hideRefusal();
     this.showFrame();
     this.measuring.update(false);
-    this.keys.after((holder) => this.page.keyboardReset(holder));
+    this.keys.moveTo(done.keyboard);
   }
 
   private showExample(index: number): void {
@@ -248,28 +249,28 @@ class Form1 extends Form1Ui {
   // show what changed, and the next frame is asked for when a step is due.
   private frame(): void {
     if (this.ended) return;
-    const result = this.page.advance(performance.now(), FrameBudgetMillis);
-    this.showFrame();
-    if (result.runsEnded > 0) this.keys.after((holder) => this.page.keyboardRunEnded(holder));
-    if (result.runsEnded > 0 && !this.page.running()) requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-run-shown'), 0));
-    this.hearing.follow(this.page);
-    this.showState();
+    const result = this.page.frame(performance.now(), FrameBudgetMillis, this.keys.holder());
+    this.showFrame(result.panels);
+    this.keys.moveTo(result.keyboard);
+    if (result.runsEnded > 0 && !result.running) requestAnimationFrame(() => setTimeout(() => performance.mark('korvandel-run-shown'), 0));
+    this.hearing.follow(result.cues, result.waves);
+    this.showState(result.running, result.paused);
     this.frames.next(result.wakeAt);
   }
 
   // Whether a run goes on and is paused, for the tests; written only when
   // it changes, as a change of the body's attributes asks for a new style.
-  private showState(): void {
-    const running = String(this.page.running());
-    const paused = String(this.page.paused());
+  private showState(isRunning = this.page.running(), isPaused = this.page.paused()): void {
+    const running = String(isRunning);
+    const paused = String(isPaused);
     const heard = String(this.hearing.playing());
     if (document.body.dataset.heard !== heard) document.body.dataset.heard = heard;
     if (document.body.dataset.running !== running) document.body.dataset.running = running;
     if (document.body.dataset.paused !== paused) document.body.dataset.paused = paused;
   }
 
-  private showFrame(): void {
-    for (const panel of this.panels) panel.show(this.page);
+  private showFrame(panels = this.page.panels()): void {
+    this.panels.forEach((panel, i) => panel.show(panels[i]));
   }
 
   // Sound may start only after a user's gesture.
@@ -336,25 +337,28 @@ class Form1 extends Form1Ui {
 
   // Measure on: the sum's panel joins the Tab ring and takes the keyboard.
   private measureOn(at: { a: number; b: number } | null): void {
-    this.measuring.turnOn(at);
+    const move = this.measuring.turnOn(at, this.keys.holder());
     this.keys.renumber();
-    this.keys.after((holder) => this.page.keyboardMeasureOn(holder));
+    this.keys.moveTo(move);
   }
 
   // Measure off: the sum's panel leaves the Tab ring, and the keyboard goes
   // back where it was.
   private leaveMeasure(): void {
-    this.keys.after((holder) => {
-      this.measuring.turnOff();
-      return this.page.keyboardMeasureOff(holder);
-    });
+    this.keys.moveTo(this.measuring.turnOff(this.keys.holder()));
     this.showProblems();
   }
 
   private measureKey(key: MeasureKey): void {
-    const does = this.measuring.key(key);
-    if (does === MeasureDoes.StopRun) this.Command2_Click();
-    else if (does === MeasureDoes.Leave) this.leaveMeasure();
+    const done = this.measuring.key(key, this.keys.holder());
+    if (done.measure === MeasureDoes.StopRun) {
+      this.Command2_Click();
+    } else if (done.measure === MeasureDoes.Leave) {
+      // The lesson has turned Measure off already.
+      this.measuring.hide();
+      this.keys.moveTo(done.keyboard);
+      this.showProblems();
+    }
   }
 
   private chooseLanguage(choice: string): void {

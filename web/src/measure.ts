@@ -3,8 +3,8 @@
 // panel's description and to a screen reader, and the graph heard. The
 // lesson decides where the cursors go and what is said; this only shows,
 // speaks and plays.
-import type { Core, Page } from 'korvandel-core';
-import { MeasureDoes, MeasureKey, PartsApart } from 'korvandel-enums';
+import type { Core, Done, Page } from 'korvandel-core';
+import { type KeyPlace, MeasureDoes, MeasureKey, PartsApart } from 'korvandel-enums';
 import type { Panel } from './panels';
 import type { Hearing } from './sound';
 import { say } from './texts';
@@ -93,10 +93,9 @@ export class Measuring {
   }
 
   // Both cursors at 0 s, or at a and b; the sum's time panel can take the
-  // keyboard.
-  turnOn(at: { a: number; b: number } | null = null): void {
-    if (at) this.page.turnMeasureOnAt(at.a, at.b);
-    else this.page.turnMeasureOn();
+  // keyboard. Gives where the lesson moves it, told who has it.
+  turnOn(at: { a: number; b: number } | null, holder: KeyPlace): string {
+    const move = at ? this.page.turnMeasureOnAt(at.a, at.b, holder) : this.page.turnMeasureOn(holder);
     const raster = this.sum.raster;
     raster.setAttribute('role', 'img');
     raster.setAttribute('aria-label', this.sum.element.getAttribute('aria-label') ?? '');
@@ -110,11 +109,19 @@ export class Measuring {
     this.line.hidden = false;
     this.shown = '';
     this.update(true);
+    return move;
   }
 
-  // The sum's panel leaves the Tab ring.
-  turnOff(): void {
-    this.page.turnMeasureOff();
+  // The sum's panel leaves the Tab ring. Gives where the lesson moves the
+  // keyboard, told who has it.
+  turnOff(holder: KeyPlace): string {
+    const move = this.page.turnMeasureOff(holder);
+    this.hide();
+    return move;
+  }
+
+  // What showed Measure goes, once the lesson has turned it off.
+  hide(): void {
     this.hearing.stopTone();
     const raster = this.sum.raster;
     for (const name of ['tabindex', 'role', 'aria-label', 'aria-describedby']) raster.removeAttribute(name);
@@ -152,9 +159,9 @@ export class Measuring {
   // A key of the sum's time panel: what moves, is said and heard here; what
   // the window does (stop the run, leave Measure: the lesson has turned it
   // off, the window turns off what shows it) is given back.
-  key(key: MeasureKey): MeasureDoes {
-    const does = this.page.measureKey(key);
-    switch (does) {
+  key(key: MeasureKey, holder: KeyPlace): Done {
+    const done = this.page.measureKey(key, holder);
+    switch (done.measure) {
       case MeasureDoes.Moved:
         this.update(true);
         this.play((rate) => this.page.measureTick(rate));
@@ -170,7 +177,7 @@ export class Measuring {
       case MeasureDoes.StopRun:
         break;
     }
-    return does;
+    return done;
   }
 
   // The panels took a new size: the cursors are drawn again at it.

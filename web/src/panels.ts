@@ -2,7 +2,7 @@
 // resolution with the marker's disc over it, and the labels inside. The
 // core draws; a panel only copies what changed, and what the disc covered
 // when it moves, then paints the disc.
-import type { Page } from 'korvandel-core';
+import type { Page, PanelShown } from 'korvandel-core';
 import { Fit, PanelBorder, Pictures, devicePixels, pixels, place, snap } from './layout';
 
 export const PanelNames = ['Picture1', 'Picture2', 'Picture3', 'Picture4', 'Picture5', 'Picture6'];
@@ -82,13 +82,13 @@ export class Panel {
 
   // Copies what the core drew since the last call, and where the disc was
   // and is, then paints the disc.
-  show(page: Page): void {
-    const area = page.takeChanged(this.index);
-    const disc = page.marker(this.index);
+  show(shown: PanelShown): void {
+    const area = shown;
+    const disc = shown.disc;
     const moved = !this.disc || this.disc.left !== disc.left || this.disc.top !== disc.top || this.disc.side !== disc.side;
     if (this.raster.width === 0 || (area.width <= 0 && !moved)) return;
     // A view into the core's memory, made anew when that memory has grown.
-    const view = page.pixels(this.index);
+    const view = shown.pixels;
     if (!this.image || this.image.data.buffer !== view.buffer || this.image.data.byteOffset !== view.byteOffset)
       this.image = new ImageData(new Uint8ClampedArray(view.buffer as ArrayBuffer, view.byteOffset, view.length), this.raster.width, this.raster.height);
     if (area.width > 0) this.context.putImageData(this.image, 0, 0, area.left, area.top, area.width, area.height);

@@ -4,7 +4,7 @@
 // gesture, so the output is opened at the first one. The picture never
 // waits for the sound: each buffer is made from where the picture will be
 // when it is heard, and the core says when the sound must move there.
-import type { Core, HeardSound, Page } from 'korvandel-core';
+import type { Core, Cue, HeardSound, WaveParameters } from 'korvandel-core';
 import { CueKind, OutputStartWaitMs } from 'korvandel-enums';
 import { tr } from './texts';
 
@@ -107,16 +107,13 @@ export class Hearing {
   }
 
   // Does what the core asked of the sound, then tops up the queue.
-  follow(page: Page): void {
-    const cues = page.takeSoundCues();
-    for (let i = 0; i < cues.size(); ++i) {
-      const cue = cues.get(i);
+  follow(cues: Cue[], waves: WaveParameters): void {
+    for (const cue of cues) {
       if (cue.kind === CueKind.Play) this.play(cue.pace, cue.omega1, cue.omega2);
       if (cue.kind === CueKind.Play || cue.kind === CueKind.Follow) this.sound?.follow(cue);
       else if (cue.kind === CueKind.Stop) this.silence();
     }
-    cues.delete();
-    this.topUp(page);
+    this.topUp(waves);
   }
 
   private play(pace: number, omega1: number, omega2: number): void {
@@ -165,7 +162,7 @@ export class Hearing {
     return Math.abs(byStamp - byClock) < 50 ? byStamp : byClock;
   }
 
-  private topUp(page: Page): void {
+  private topUp(waves: WaveParameters): void {
     const context = this.context;
     // Nothing is queued for an output that does not play yet: it would be
     // heard late, against a picture gone on meanwhile, or not at all.
@@ -178,16 +175,13 @@ export class Hearing {
     // The first buffer, or a queue that ran dry (a hidden tab): from a
     // little after now.
     if (this.nextFrame < now) this.nextFrame = Math.ceil(now + LeadSeconds * rate);
-    const waves = page.waves();
     const count = Math.round(BufferSeconds * rate);
     while (this.nextFrame < now + AheadSeconds * rate) {
       const when = this.nextFrame / rate;
       // Made from where the picture will be when this buffer is heard.
       const samples = this.sound.generate(waves, count, this.heardAt(context, when));
       const buffer = context.createBuffer(1, count, rate);
-      const channel = buffer.getChannelData(0);
-      for (let i = 0; i < count; ++i) channel[i] = samples.get(i);
-      samples.delete();
+      buffer.getChannelData(0).set(samples);
       const source = context.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain!);

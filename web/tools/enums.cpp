@@ -3,6 +3,7 @@
 // hand. Each enum's names are listed once here, beside the compiler that
 // checks they are all there.
 #include "lesson/measure.h"
+#include "lesson/keyboard.h"
 #include "lesson/menu.h"
 #include "lesson/remembered.h"
 #include "lesson/windowwords.h"
@@ -92,6 +93,13 @@ void printTexts(const char* name, const auto& texts)
 
 } // namespace
 
+constexpr Named<KeyPlace> KeyPlaces[] {
+    {KeyPlace::Nowhere, "Nowhere"},   {KeyPlace::Text1, "Text1"},       {KeyPlace::Text2, "Text2"},       {KeyPlace::Text3, "Text3"},
+    {KeyPlace::Text4, "Text4"},       {KeyPlace::Text5, "Text5"},       {KeyPlace::Text6, "Text6"},       {KeyPlace::Command1, "Command1"},
+    {KeyPlace::Command2, "Command2"}, {KeyPlace::Command3, "Command3"}, {KeyPlace::Command4, "Command4"}, {KeyPlace::Picture6, "Picture6"},
+};
+static_assert(std::size(KeyPlaces) == std::size_t(KeyPlace::Picture6) + 1);
+
 int main()
 {
     std::printf("// The core's enums and constants, printed by web/tools/enums.cpp when the page is built.\n\n");
@@ -100,6 +108,7 @@ int main()
     print("MeasureKey", MeasureKeys);
     print("MeasureDoes", MeasureDeeds);
     print("CueKind", CueKinds);
+    print("KeyPlace", KeyPlaces);
     print("RememberedChoice", RememberedChoices);
     std::printf("export const PartsApart = '%.*s';\n", int(PartsApart.size()), PartsApart.data());
     printTexts("MenuKeys", MenuKeys);
