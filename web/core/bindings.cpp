@@ -171,7 +171,6 @@ PageHeadings pageHeadings()
 EMSCRIPTEN_BINDINGS(korvandel)
 {
     register_vector<std::string>("Texts");
-    register_vector<float>("Samples");
     register_vector<ExampleTexts>("ExampleList");
 
     value_object<ExampleTexts>("Example")

@@ -85,13 +85,13 @@ public:
     {
         return doneOf(told(holder).run(textsOf(texts), Runs::fromMilliseconds(now)));
     }
-    void stop() { session_.stop(); }
+    Done stop(int holder) { return doneOf(told(holder).stop()); }
     Done reset(const std::vector<std::string>& texts, int holder) { return doneOf(told(holder).reset(textsOf(texts))); }
-    void quit() { session_.quit(); }
+    Done quit(int holder) { return doneOf(told(holder).quit()); }
     bool ended() const { return session_.ended(); }
-    void pauseOrContinue() { session_.pauseOrContinue(); }
-    void stepForward() { session_.stepForward(); }
-    void setPace(double pace) { session_.choosePace(pace); }
+    Done pauseOrContinue(int holder) { return doneOf(told(holder).pauseOrContinue()); }
+    Done stepForward(int holder) { return doneOf(told(holder).stepForward()); }
+    Done setPace(double pace, int holder) { return doneOf(told(holder).choosePace(pace)); }
     void chooseSound(bool on) { session_.chooseSound(on); }
     double pace() const { return lesson().pace(); }
     void setEnvelope(bool on) { session_.chooseEnvelope(on); }
@@ -155,8 +155,8 @@ public:
         return doneOf(told(holder).measureKey(static_cast<MeasureKey>(key)));
     }
     // A press, and a drag or release, at a device position of a time panel.
-    void measurePress(int panel, double deviceX, double deviceY) { session_.measurePress(timeAt(panel, deviceX, deviceY)); }
-    void measureDrag(int panel, double deviceX, double deviceY) { session_.measureDrag(timeAt(panel, deviceX, deviceY)); }
+    Done measurePress(int panel, double deviceX, double deviceY) { return doneOf(session_.measurePress(timeAt(panel, deviceX, deviceY))); }
+    Done measureDrag(int panel, double deviceX, double deviceY) { return doneOf(session_.measureDrag(timeAt(panel, deviceX, deviceY))); }
     Cursors cursors(int panel) const
     {
         const Raster& raster = session_.scene().raster(clamped(panel));

@@ -53,13 +53,13 @@ declare module 'korvandel-core' {
     // The window opened: where the keyboard goes.
     loaded(holder: KeyPlace): string;
     run(texts: EmVector<string>, now: number, holder: KeyPlace): Done;
-    stop(): void;
+    stop(holder: KeyPlace): Done;
     reset(texts: EmVector<string>, holder: KeyPlace): Done;
-    quit(): void;
+    quit(holder: KeyPlace): Done;
     ended(): boolean;
-    pauseOrContinue(): void;
-    stepForward(): void;
-    setPace(pace: number): void;
+    pauseOrContinue(holder: KeyPlace): Done;
+    stepForward(holder: KeyPlace): Done;
+    setPace(pace: number, holder: KeyPlace): Done;
     chooseSound(on: boolean): void;
     pace(): number;
     setEnvelope(on: boolean): void;
@@ -89,8 +89,8 @@ declare module 'korvandel-core' {
     // key: the lesson's MeasureKey, in order.
     measureKey(key: MeasureKey, holder: KeyPlace): Done;
     // A press puts A (and B) at the time under a device position of a time panel; a drag or release puts B there.
-    measurePress(panel: number, deviceX: number, deviceY: number): void;
-    measureDrag(panel: number, deviceX: number, deviceY: number): void;
+    measurePress(panel: number, deviceX: number, deviceY: number): Done;
+    measureDrag(panel: number, deviceX: number, deviceY: number): Done;
     cursors(panel: number): Cursors;
     // What Measure says, in parts joined by three blanks.
     measureLine(): EmVector<Said>;

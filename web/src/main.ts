@@ -2,7 +2,7 @@
 // buttons' handlers, the menu's deeds and the frames that drive the core's
 // runs. The core decides; this only wires events and shows.
 import loadCore, { type Core, type EmVector } from 'korvandel-core';
-import { Does, MeasureDoes, type MeasureKey } from 'korvandel-enums';
+import { Does, KeyPlace, MeasureDoes, type MeasureKey } from 'korvandel-enums';
 import { Choices } from './choices';
 import { Form1Ui } from './form1ui';
 import { FrameClock } from './frames';
@@ -81,7 +81,7 @@ class Form1 extends Form1Ui {
     this.startPace = this.choices.pace;
     this.choices.sound = start.sound ?? this.choices.sound;
     this.choices.envelope = start.envelope ?? this.choices.envelope;
-    this.page.setPace(this.choices.pace);
+    this.page.setPace(this.choices.pace, KeyPlace.Nowhere);
     this.page.chooseSound(this.choices.sound && this.soundAvailable());
     this.page.setEnvelope(this.choices.envelope);
     useLanguage(start.language ?? rememberedChoice());
@@ -183,7 +183,7 @@ class Form1 extends Form1Ui {
 
   private Command2_Click(): void {
     if (this.ended) return;
-    this.page.stop();
+    this.keys.moveTo(this.page.stop(this.keys.holder()).keyboard);
     this.frames.ask();
   }
 
@@ -191,7 +191,7 @@ class Form1 extends Form1Ui {
     if (this.ended) return;
     // Runs and sound end; the page says it may be closed.
     this.ended = true;
-    this.page.quit();
+    this.page.quit(this.keys.holder());
     this.hearing.close();
     this.showState();
     this.menu.close();
@@ -228,19 +228,19 @@ class Form1 extends Form1Ui {
 
   private pauseOrContinue(): void {
     if (this.ended || !this.page.running()) return;
-    this.page.pauseOrContinue();
+    this.keys.moveTo(this.page.pauseOrContinue(this.keys.holder()).keyboard);
     this.frames.ask();
   }
 
   private stepForward(): void {
     if (this.ended || !this.page.paused()) return;
-    this.page.stepForward();
+    this.keys.moveTo(this.page.stepForward(this.keys.holder()).keyboard);
     this.frames.ask();
   }
 
   private choosePace(pace: number): void {
     this.choices.choosePace(pace);
-    this.page.setPace(pace);
+    this.keys.moveTo(this.page.setPace(pace, this.keys.holder()).keyboard);
     this.page.chooseSound(this.choices.sound && this.soundAvailable());
     this.frames.ask();
   }

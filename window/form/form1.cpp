@@ -95,6 +95,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent), state_(new RunState(this))
     choices_ = new Choices(*state_, *hearing_, *commands_, this);
     worksheet_ = new Worksheet(*commands_, *state_, {Frame2, [this] { return readWaves(); }}, this);
     zoom_ = new Zoom(*this, *screenFit_, *commands_, this);
+    commands_->readStateWith([this] {
+        Session::FaceState face;
+        face.noOutput = choices_->noOutput().toStdString();
+        face.language = choices_->language().toStdString();
+        face.fillScreen = zoom_->chosen().fit;
+        return state_->session().menuState(face);
+    });
     worksheet_->makePicturesWith([this](const std::function<void()>& grab) { zoom_->atChosenZoom(grab); });
     connectCommands();
     Form_Load();

@@ -59,7 +59,7 @@ void Measuring::turnOnAt(double a, double b)
 
 void Measuring::begin()
 {
-    commands_.showMeasure(true);
+    commands_.refresh();
     keys_.closeRing();
     showCursors();
     say(line());
@@ -73,7 +73,7 @@ void Measuring::turnOff()
 
 void Measuring::end()
 {
-    commands_.showMeasure(false);
+    commands_.refresh();
     dragging_ = nullptr;
     showCursors();
     PlotPanel* sum = panels_[2];

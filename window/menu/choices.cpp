@@ -18,17 +18,14 @@ Choices::Choices(RunState& state, Hearing& hearing, Commands& commands, QObject*
     connect(&commands_, &Commands::menuOpening, this, &Choices::showSound);
     connect(&hearing_, &Hearing::lost, this, &Choices::showSound);
     connect(&commands_, &Commands::retranslated, this, &Choices::showSound);
-    commands_.showPace(state_.pace());
     showSound();
 }
 
 void Choices::beginWith(double pace, bool sound, bool envelope, const QString& language)
 {
-    commands_.showLanguage(language);
+    language_ = language;
     state_.chooseEnvelope(envelope);
-    commands_.showEnvelope(envelope);
     state_.setPace(pace);
-    commands_.showPace(pace);
     state_.chooseSound(sound);
     showSound();
 }
@@ -52,7 +49,6 @@ void Choices::choosePace(double pace)
 {
     // A waiting run works out its next step again at the new pace.
     state_.setPace(pace);
-    commands_.showPace(pace);
     showSound();
     rememberPace(pace);
 }
@@ -69,14 +65,15 @@ void Choices::chooseSound(bool on)
 void Choices::chooseEnvelope(bool on)
 {
     state_.chooseEnvelope(on);
-    commands_.showEnvelope(on);
+    commands_.refresh();
     rememberEnvelope(on);
 }
 
 void Choices::chooseLanguage(const QString& choice)
 {
     useLanguage(choice);
-    commands_.showLanguage(choice);
+    language_ = choice;
+    commands_.refresh();
     rememberLanguage(choice);
 }
 
@@ -85,5 +82,6 @@ void Choices::showSound()
     const bool paced = state_.pace() != AsFastAsPossible;
     const bool chosen = state_.sound();
     // The sound library is loaded only once sound is wanted where it is heard.
-    commands_.showSound(chosen, paced && chosen ? hearing_.lookForOutput() : QString());
+    noOutput_ = paced && chosen ? hearing_.lookForOutput() : QString();
+    commands_.refresh();
 }

@@ -32,6 +32,10 @@ public:
     bool envelope() const;
     // "" follows the desktop; at once, and remembered.
     void chooseLanguage(const QString& choice);
+    // The language chosen ("" for the desktop's), and why sound cannot be
+    // heard where it is wanted ("" when it can), as the menu shows them.
+    const QString& language() const { return language_; }
+    const QString& noOutput() const { return noOutput_; }
 
 private:
     // The Sound item as things are; the output is looked for only where
@@ -41,4 +45,6 @@ private:
     RunState& state_;
     Hearing& hearing_;
     Commands& commands_;
+    QString language_;
+    QString noOutput_;
 };

@@ -210,6 +210,12 @@ QAction* Commands::actionOf(const MenuItem& item) const
 
 void Commands::apply()
 {
+    if (reader_) {
+        const double startPace = state_.startPace;
+        state_ = reader_();
+        const std::vector<double> offered = offeredPaces(startPace);
+        state_.startPace = std::find(offered.begin(), offered.end(), state_.pace) == offered.end() ? state_.pace : startPace;
+    }
     for (const MenuItem& item : lessonMenu(state_)) {
         if (item.kind == MenuItem::Kind::Submenu) {
             QMenu* submenu = !item.items.empty() && item.items.front().does == MenuItem::Does::ChooseLanguage ? languages_ : examples_;
@@ -261,55 +267,13 @@ void Commands::popUp(QPoint global)
     menu()->popup(global);
 }
 
-void Commands::showPace(double pace)
+void Commands::readStateWith(StateReader reader)
 {
-    state_.pace = pace;
-    const std::vector<double> offered = offeredPaces(state_.startPace);
-    if (std::find(offered.begin(), offered.end(), pace) == offered.end())
-        state_.startPace = pace;
+    reader_ = std::move(reader);
     apply();
 }
 
-void Commands::showSound(bool chosen, const QString& noOutput)
+void Commands::refresh()
 {
-    state_.soundChosen = chosen;
-    state_.noOutput = noOutput.toStdString();
-    apply();
-}
-
-void Commands::enableSaveData(bool enabled)
-{
-    state_.hasRecord = enabled;
-    apply();
-}
-
-void Commands::showRun(bool running, bool paused)
-{
-    state_.running = running;
-    state_.paused = paused;
-    apply();
-}
-
-void Commands::showEnvelope(bool on)
-{
-    state_.envelope = on;
-    apply();
-}
-
-void Commands::showFillScreen(bool on)
-{
-    state_.fillScreen = on;
-    apply();
-}
-
-void Commands::showMeasure(bool on)
-{
-    state_.measure = on;
-    apply();
-}
-
-void Commands::showLanguage(const QString& choice)
-{
-    state_.language = choice.toStdString();
     apply();
 }

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 class QAction;
@@ -15,8 +17,9 @@ class QWidget;
 
 // The lesson's menu as QActions, with their shortcuts, and the context menu
 // that offers them. It says what was asked through its signals and shows
-// the state it is told through plain calls; what each item says, whether it
-// is offered and why not are the lesson's (lessonMenu).
+// the state it reads, derived from the lesson's, not a copy kept beside it;
+// what each item says, whether it is offered and why not are the lesson's
+// (lessonMenu).
 class Commands : public QObject {
     Q_OBJECT
 
@@ -30,18 +33,12 @@ public:
     // on while it is open.
     void popUp(QPoint global);
 
-    // Checks the item of this pace; a pace that no item offers gets one.
-    void showPace(double pace);
-    // The Sound item: checked when chosen; offered only where it can be
-    // heard (noOutput is why there is no sound output, if there is none).
-    void showSound(bool chosen, const QString& noOutput);
-    void enableSaveData(bool enabled);
-    void showRun(bool running, bool paused);
-    void showEnvelope(bool on);
-    void showFillScreen(bool on);
-    void showMeasure(bool on);
-    // Checks the item of the language chosen ("" for the desktop's).
-    void showLanguage(const QString& choice);
+    // What the menu shows is read whenever it may have changed: the
+    // lesson's state, with what only the window knows.
+    using StateReader = std::function<MenuState()>;
+    void readStateWith(StateReader reader);
+    // The state may have changed: it is read again and shown.
+    void refresh();
 
 signals:
     void runAsked();
@@ -96,6 +93,9 @@ private:
     QAction* actionOf(const MenuItem& item) const;
 
     QWidget& window_;
+    StateReader reader_;
+    // As last read; a pace no item offers, from the start's choices, is
+    // offered from then on.
     MenuState state_;
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;

@@ -14,5 +14,5 @@ RunPause::RunPause(Commands& commands, RunState& state, QObject* parent)
 
 void RunPause::show()
 {
-    commands_.showRun(state_.runs().running(), state_.runs().paused());
+    commands_.refresh();
 }

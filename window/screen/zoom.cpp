@@ -137,7 +137,7 @@ void Zoom::show(const ZoomChoice& choice)
         fit_.keepFrameWhole(zoom != DesignZoom);
         fit_.fill();
     }
-    commands_.showFillScreen(choice.fit);
+    commands_.refresh();
 }
 
 void Zoom::atChosenZoom(const std::function<void()>& work)

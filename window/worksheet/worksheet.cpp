@@ -78,7 +78,7 @@ QImage grabWithoutFocus(QWidget& frame)
 Worksheet::Worksheet(Commands& commands, const RunState& state, WindowParts window, QObject* parent)
     : QObject(parent), commands_(commands), state_(state), window_(std::move(window))
 {
-    connect(&state_, &RunState::runStarted, this, [this] { commands_.enableSaveData(true); });
+    connect(&state_, &RunState::runStarted, this, [this] { commands_.refresh(); });
     connect(&commands_, &Commands::savePictureAsked, this, [this] {
         if (state_.ending())
             return;
