@@ -2,6 +2,7 @@
 
 #include "display/plotpanel.h"
 #include "window/run/runstate.h"
+#include "window/shared/clock.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -18,25 +19,14 @@ RunClock::RunClock(QWidget& window, const std::array<PlotPanel*, 6>& panels, Run
     connect(&state_, &RunState::interrupted, this, &RunClock::wake);
 }
 
-namespace {
-
-RunClock::Time monotonicNow()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-RunClock::TimeReader reader = monotonicNow;
-
-} // namespace
-
 RunClock::Time RunClock::now()
 {
-    return reader();
+    return windowclock::now();
 }
 
 void RunClock::readFrom(TimeReader clock)
 {
-    reader = clock ? clock : monotonicNow;
+    windowclock::readFrom(clock);
 }
 
 void RunClock::startRun()

@@ -2,10 +2,10 @@
 
 #include "lesson/graphtone.h"
 #include "sim/runs.h"
-#include "window/run/runclock.h"
 #include "window/run/runstate.h"
-#include "window/sound/soundoutput.h"
+#include "window/shared/clock.h"
 #include "window/shared/programname.h"
+#include "window/sound/soundoutput.h"
 
 #include <QCoreApplication>
 
@@ -45,11 +45,11 @@ void Hearing::play(const SoundCue& cue)
         return;
     case SoundCue::Kind::Play:
         if (player()->available())
-            player()->play(cue.pace, cue.omega1, cue.omega2, cue.timeAt(RunClock::now()));
+            player()->play(cue.pace, cue.omega1, cue.omega2, cue.timeAt(windowclock::now()));
         return;
     case SoundCue::Kind::Follow:
         if (player()->available())
-            player()->follow(cue.timeAt(RunClock::now()), cue.pace);
+            player()->follow(cue.timeAt(windowclock::now()), cue.pace);
         return;
     case SoundCue::Kind::Stop:
         // Also where the output never started: the next run tries again.
