@@ -111,6 +111,7 @@ void Commands::addWindowKeys()
 
 void Commands::act(const MenuItem& item, bool checked)
 {
+    showsApplied_ = false;
     switch (item.does) {
     case MenuItem::Does::Nothing: return;
     case MenuItem::Does::Run: emit runAsked(); return;
@@ -205,8 +206,16 @@ QAction* Commands::actionOf(const MenuItem& item) const
     return found == shown_.end() ? nullptr : found->action;
 }
 
+void Commands::applyChanged()
+{
+    if (!showsApplied_ || state_ != applied_)
+        apply();
+}
+
 void Commands::apply()
 {
+    applied_ = state_;
+    showsApplied_ = true;
     for (const MenuItem& item : lessonMenu(state_)) {
         if (item.kind == MenuItem::Kind::Submenu) {
             QMenu* submenu = !item.items.empty() && item.items.front().does == MenuItem::Does::ChooseLanguage ? languages_ : examples_;
@@ -264,49 +273,49 @@ void Commands::showPace(double pace)
     const std::vector<double> offered = offeredPaces(state_.startPace);
     if (std::find(offered.begin(), offered.end(), pace) == offered.end())
         state_.startPace = pace;
-    apply();
+    applyChanged();
 }
 
 void Commands::showSound(bool chosen, const QString& noOutput)
 {
     state_.soundChosen = chosen;
     state_.noOutput = noOutput.toStdString();
-    apply();
+    applyChanged();
 }
 
 void Commands::enableSaveData(bool enabled)
 {
     state_.hasRecord = enabled;
-    apply();
+    applyChanged();
 }
 
 void Commands::showRun(bool running, bool paused)
 {
     state_.running = running;
     state_.paused = paused;
-    apply();
+    applyChanged();
 }
 
 void Commands::showEnvelope(bool on)
 {
     state_.envelope = on;
-    apply();
+    applyChanged();
 }
 
 void Commands::showFillScreen(bool on)
 {
     state_.fillScreen = on;
-    apply();
+    applyChanged();
 }
 
 void Commands::showMeasure(bool on)
 {
     state_.measure = on;
-    apply();
+    applyChanged();
 }
 
 void Commands::showLanguage(const QString& choice)
 {
     state_.language = choice.toStdString();
-    apply();
+    applyChanged();
 }

@@ -92,11 +92,18 @@ private:
     void closeMenuOn(QAction* action);
     // The lesson's menu for the state shown, onto the actions.
     void apply();
+    // The same, unless the actions show this state already: a start tells
+    // the menu its choices one by one, most of them as they were.
+    void applyChanged();
     void show(QAction* action, const MenuItem& item);
     QAction* actionOf(const MenuItem& item) const;
 
     QWidget& window_;
     MenuState state_;
+    // The state the actions show, unless an item was chosen since: a check
+    // or radio item changes its own mark as it is chosen.
+    MenuState applied_;
+    bool showsApplied_ = false;
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;
     QAction* afterPaces_ = nullptr;
