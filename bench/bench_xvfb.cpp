@@ -15,7 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -262,6 +265,68 @@ void keepingUpRows(int runs)
     }
 }
 
+// The instructions a start takes to its idle, painted window, counted by
+// callgrind: the binary runs under valgrind on this X display until its
+// window is shown and it has used no CPU for a while, then ends on SIGTERM,
+// on which callgrind writes its count. -1 when it could not be counted.
+double startInstructions(const QString& valgrind, const QString& binary)
+{
+    QTemporaryDir work;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // As X11Driver starts the program: no remembered choices of whoever runs it.
+    environment.insert("XDG_RUNTIME_DIR", work.path());
+    environment.insert("XDG_CONFIG_HOME", work.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    program.setStandardErrorFile(work.filePath("valgrind.log"));
+    const QString counts = work.filePath("callgrind.out");
+    program.start(valgrind, {"--tool=callgrind", "--callgrind-out-file=" + counts, binary});
+    if (!program.waitForStarted(10000))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 120000 && xdotool({"search", "--onlyvisible", "--name", "^KORVANDEL$"}).isEmpty())
+        QTest::qWait(100);
+    // Under valgrind a start is some fifty times slower: idle is two seconds
+    // without CPU.
+    waitForIdle(program.processId(), clock, 2000);
+    program.terminate();
+    if (!program.waitForFinished(60000))
+        return -1;
+    QFile file(counts);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    return -1;
+}
+
+// The program's start against the yardstick's in instructions, which vary
+// far less from run to run than its time: medians of three, alternated.
+// Only where valgrind is installed.
+void startInstructionsRow()
+{
+    const QString valgrind = QStandardPaths::findExecutable("valgrind");
+    if (valgrind.isEmpty())
+        return;
+    QList<double> program;
+    QList<double> yardstick;
+    for (int i = 0; i < 3; ++i) {
+        program.append(startInstructions(valgrind, KORVANDEL_BINARY));
+        yardstick.append(startInstructions(valgrind, YARDSTICK_BINARY));
+    }
+    const double ours = median(program);
+    const double theirs = median(yardstick);
+    QString figure = "failed";
+    if (ours > 0 && theirs > 0)
+        figure = number(ours / 1e6) + " M / " + number(theirs / 1e6) + " M (" + number(ours / theirs, 2) + "×)";
+    row("Start-up's instructions to the idle window, against the yardstick's (callgrind, X11)", figure);
+}
+
 void restingRow(const QString& what, const Resting& resting)
 {
     row(what + ", over 10 s", number(resting.cpuMs, 0) + " ms of CPU, " + number(resting.wakeUps / 10, 1) + " wake-ups a second");
@@ -375,6 +440,9 @@ int main(int argc, char* argv[])
     row("Start-up to the first painted window (median of 8)", number(median(startUps), 0) + " ms");
     row("Start-up of the yardstick, the same window and nothing else (median of 8)", number(median(yardstickStartUps), 0) + " ms");
     row("Start-up in German (LANGUAGE=de, median of 8)", number(median(germanStartUps), 0) + " ms");
+    // Once, in the first table: the count is the same on any X server.
+    if (label.isEmpty() && qEnvironmentVariable("KORVANDEL_WINDOW_MANAGER") != "weston")
+        startInstructionsRow();
     row(QString("Default run, RUN click to its end, wall (median of %1)").arg(runs), number(median(walls), 0) + " ms");
     row(QString("Default run, CPU time of the program (median of %1)").arg(runs), number(median(cpus), 0) + " ms");
     row("Peak resident memory after the first run", number(firstPeak) + " MiB");

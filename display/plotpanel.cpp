@@ -20,7 +20,9 @@ PlotPanel::PlotPanel(Scene& scene, int panel, QWidget* parent)
     // The panel paints every pixel it owns: border, raster and marker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    refreshGeometry();
+    // The scene's panel is sized when its size is first wanted, once the
+    // panel has been placed, rather than at the default size a new widget
+    // has and again at each change of frame above: each size is drawn whole.
 }
 
 void PlotPanel::refreshGeometry() const
@@ -129,6 +131,29 @@ void PlotPanel::repaintArea(const QRectF& widgetRect)
         update(visible.toAlignedRect());
 }
 
+const QImage& PlotPanel::shownPixels(const QRect& area)
+{
+    // The raster has red in the lowest byte, as the page's canvases want it;
+    // the window's backing store has blue there (RGB32). Qt would convert
+    // every pixel painted through its generic path; swapped here, they are
+    // copied as they are. Both are opaque.
+    const Raster& raster = scene_.raster(panel_);
+    if (shown_.width() != raster.columns() || shown_.height() != raster.rows())
+        shown_ = QImage(raster.columns(), raster.rows(), QImage::Format_RGB32);
+    shown_.setDevicePixelRatio(dpr_);
+    const QRect swapped = area.adjusted(-1, -1, 1, 1) & shown_.rect();
+    const Raster::Colour* pixels = raster.pixels().data();
+    for (int y = swapped.top(); y <= swapped.bottom(); ++y) {
+        const Raster::Colour* from = pixels + qsizetype(y) * raster.columns();
+        auto* to = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+        for (int x = swapped.left(); x <= swapped.right(); ++x) {
+            const Raster::Colour colour = from[x];
+            to[x] = 0xff000000u | (colour & 0xff00u) | ((colour & 0xffu) << 16) | ((colour >> 16) & 0xffu);
+        }
+    }
+    return shown_;
+}
+
 void PlotPanel::paintEvent(QPaintEvent* event)
 {
     refreshGeometry();
@@ -139,14 +164,8 @@ void PlotPanel::paintEvent(QPaintEvent* event)
     if (target.isEmpty())
         return;
     painter.setClipRect(target);
-    // The raster's own pixels, red in the lowest byte and always opaque, so
-    // Qt copies them rather than blending.
-    const Raster& raster = scene_.raster(panel_);
-    QImage image(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.columns(), raster.rows(),
-                 qsizetype(raster.columns()) * qsizetype(sizeof(Raster::Colour)), QImage::Format_RGBX8888);
-    image.setDevicePixelRatio(dpr_);
     const QRectF source(QPointF(target.topLeft() - interior_.topLeft()) * dpr_, QSizeF(target.size()) * dpr_);
-    painter.drawImage(QRectF(target), image, source);
+    painter.drawImage(QRectF(target), shownPixels(source.toAlignedRect()), source);
 
     for (const double x : cursors_) {
         const QRectF line = cursorRect(x);
@@ -171,7 +190,8 @@ void PlotPanel::resizeEvent(QResizeEvent* event)
 bool PlotPanel::event(QEvent* event)
 {
     const bool handled = QFrame::event(event);
-    if (event->type() == QEvent::ContentsRectChange || event->type() == QEvent::ScreenChangeInternal)
+    // Before its size was first wanted, there is nothing to draw again.
+    if ((event->type() == QEvent::ContentsRectChange || event->type() == QEvent::ScreenChangeInternal) && dpr_ != 0)
         refreshGeometry();
     return handled;
 }

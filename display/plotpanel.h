@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QPointF>
@@ -59,6 +60,9 @@ private:
     void refreshGeometry() const;
     QPointF toDevice(double x, double y) const;
     void repaintArea(const QRectF& widgetRect);
+    // The raster as the window stores pixels, brought up to date in area
+    // (device pixels) and around it.
+    const QImage& shownPixels(const QRect& area);
     void placeLabels();
 
     Scene& scene_;
@@ -69,6 +73,7 @@ private:
     QRectF shownDisc_;
     QList<double> cursors_;
     QColor cursorInk_;
+    QImage shown_;
 };
 
 // A one-line label with an opaque background inside a panel. It hides the

@@ -27,6 +27,8 @@ struct MenuState {
     std::string language;
     // The desktop's zoom fills the screen.
     bool fillScreen = false;
+
+    bool operator==(const MenuState&) const = default;
 };
 
 // One item of the menu, as both faces show it.

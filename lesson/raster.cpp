@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <utility>
 
-void Raster::resize(const UserCoordinates& coordinates, int columns, int rows, int pen)
+void Raster::resize(const UserCoordinates& coordinates, int columns, int rows, int pen, Colour background)
 {
     mapping_ = Mapping::of(coordinates, std::max(1, columns), std::max(1, rows));
     pen_ = std::max(1, pen);
-    pixels_.assign(std::size_t(mapping_.columns) * std::size_t(mapping_.rows), 0);
+    pixels_.assign(std::size_t(mapping_.columns) * std::size_t(mapping_.rows), background);
+    allOf_ = background;
     changed(0, 0, mapping_.columns, mapping_.rows);
 }
 
@@ -20,6 +21,7 @@ void Raster::resizeScaled(const UserCoordinates& coordinates, int columns, int r
     resize(coordinates, columns, rows, pen);
     if (old.size() != std::size_t(oldColumns) * std::size_t(oldRows))
         return;
+    allOf_.reset();
     const int newColumns = mapping_.columns;
     const int newRows = mapping_.rows;
     for (int y = 0; y < newRows; ++y) {
@@ -32,7 +34,9 @@ void Raster::resizeScaled(const UserCoordinates& coordinates, int columns, int r
 
 void Raster::fill(Colour colour)
 {
-    std::fill(pixels_.begin(), pixels_.end(), colour);
+    if (allOf_ != colour)
+        std::fill(pixels_.begin(), pixels_.end(), colour);
+    allOf_ = colour;
     changed(0, 0, mapping_.columns, mapping_.rows);
 }
 
@@ -41,6 +45,7 @@ void Raster::plotPoint(float x, float y, Colour colour)
     const auto pixel = mapping_.pixelOf(x, y);
     if (!pixel)
         return;
+    allOf_.reset();
     setDot(pixel->x, pixel->y, colour);
     changed(pixel->x, pixel->y, pixel->x + pen_, pixel->y + pen_);
 }
@@ -51,9 +56,32 @@ void Raster::drawLine(float xa, float ya, float xb, float yb, Colour colour)
     if (!segment)
         return;
     const Mapping::Segment& ends = *segment;
-    changed(std::min(ends.a.x, ends.b.x), std::min(ends.a.y, ends.b.y), std::max(ends.a.x, ends.b.x) + pen_,
-            std::max(ends.a.y, ends.b.y) + pen_);
+    const int left = std::min(ends.a.x, ends.b.x);
+    const int top = std::min(ends.a.y, ends.b.y);
+    const int right = std::max(ends.a.x, ends.b.x) + pen_;
+    const int bottom = std::max(ends.a.y, ends.b.y) + pen_;
+    allOf_.reset();
+    changed(left, top, right, bottom);
+    // An upright or level line, such as the graph paper's, sets a block: the
+    // dots along it, each pen pixels square, set row by row.
+    if (ends.a.x == ends.b.x || ends.a.y == ends.b.y) {
+        fillBlock(left, top, right, bottom, colour);
+        return;
+    }
     traceSegment(ends, [&](int x, int y) { setDot(x, y, colour); });
+}
+
+void Raster::fillBlock(int left, int top, int right, int bottom, Colour colour)
+{
+    const int columns = mapping_.columns;
+    left = std::max(left, 0);
+    right = std::min(right, columns);
+    if (left >= right)
+        return;
+    for (int y = std::max(top, 0); y < bottom && y < mapping_.rows; ++y) {
+        Colour* row = &pixels_[std::size_t(y) * std::size_t(columns)];
+        std::fill(row + left, row + right, colour);
+    }
 }
 
 void Raster::setDot(int px, int py, Colour colour)

@@ -18,9 +18,9 @@ public:
     using Colour = std::uint32_t;
     static constexpr Colour rgb(int r, int g, int b) { return 0xff000000u | (Colour(b) << 16) | (Colour(g) << 8) | Colour(r); }
 
-    // The interior is columns x rows device pixels; pen is the side of the
-    // block a point sets.
-    void resize(const UserCoordinates& coordinates, int columns, int rows, int pen);
+    // The interior is columns x rows device pixels, every one of them
+    // background; pen is the side of the block a point sets.
+    void resize(const UserCoordinates& coordinates, int columns, int rows, int pen, Colour background = 0);
     // The same, keeping what it shows scaled to the new size, pixel by
     // nearest pixel, for a picture that cannot be drawn again.
     void resizeScaled(const UserCoordinates& coordinates, int columns, int rows, int pen);
@@ -45,7 +45,12 @@ public:
     // nothing where x is off the raster (1e30 and NaN are).
     std::optional<int> lineColumn(double x) const;
     // Row after row, columns() pixels each.
-    std::vector<Colour>& pixels() { return pixels_; }
+    std::vector<Colour>& pixels()
+    {
+        // Whatever is written through it, the raster no longer knows.
+        allOf_.reset();
+        return pixels_;
+    }
     const std::vector<Colour>& pixels() const { return pixels_; }
 
     // The part changed since the last call, in device pixels; empty when
@@ -60,11 +65,18 @@ public:
 
 private:
     void setDot(int px, int py, Colour colour);
+    // The pixels from left to right and top to bottom, both excluded, as
+    // far as they lie on the raster.
+    void fillBlock(int left, int top, int right, int bottom, Colour colour);
     void changed(int left, int top, int right, int bottom);
 
     Mapping mapping_;
     int pen_ = 1;
     std::vector<Colour> pixels_;
+    // The colour of every pixel, while the raster is filled with one, so that
+    // the same fill again (a new size is made yellow, then the graph paper
+    // clears it yellow) costs nothing.
+    std::optional<Colour> allOf_;
     // Bounds of the changed part, right and bottom excluded.
     int changedLeft_ = 0;
     int changedTop_ = 0;

@@ -53,8 +53,8 @@ void Scene::resize(int panel, int columns, int rows, int pen, double designWidth
         raster.resizeScaled(coordinatesOf(panel), columns, rows, pen);
         return;
     }
-    raster.resize(coordinatesOf(panel), columns, rows, pen);
-    raster.clear(Inks::Yellow);
+    // Made yellow as it is made, rather than cleared after.
+    raster.resize(coordinatesOf(panel), columns, rows, pen, Raster::colourOf(Inks::Yellow));
     const PanelCanvases only = canvasesOf(panel);
     for (const Drawn& drawn : drawn_)
         replay(drawn, only);

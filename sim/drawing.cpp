@@ -6,6 +6,12 @@
 
 void PanelCanvas::box(float xa, float ya, float xb, float yb, Ink ink)
 {
+    // An upright or level box, such as a grid line, is one line: its other
+    // sides are its ends or the same line again.
+    if (xa == xb || ya == yb) {
+        line(xa, ya, xb, yb, ink);
+        return;
+    }
     line(xa, ya, xb, ya, ink);
     line(xb, ya, xb, yb, ink);
     line(xb, yb, xa, yb, ink);

@@ -7,24 +7,35 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// About as many blanks as fit after text before the pixel at, and never more:
-// counted from the width of one blank rather than by measuring the text again
-// for every blank added, which costs most of a start's setting of texts.
+// How many blanks fit after text before the pixel at, and none when not
+// even one does. The blanks after a text add a blank's advance each, so
+// their number is worked out from the text's exact advance and a blank's,
+// then checked by measuring the text with them and with one more: two
+// measures, not one for every blank, which cost most of a start's setting
+// of texts.
 int blanksBefore(const QFontMetrics& font, const QString& text, int at)
 {
-    const int blank = font.horizontalAdvance(' ');
-    if (blank <= 0)
-        return 0;
-    const int estimate = (at - font.horizontalAdvance(text)) / blank - 2;
-    if (estimate <= 0 || font.horizontalAdvance(text + QString(estimate + 1, ' ')) > at)
-        return 0;
-    return estimate;
+    const auto fit = [&](int blanks) { return font.horizontalAdvance(text + QString(blanks, ' ')) <= at; };
+    const QFontMetricsF exact(font);
+    const qreal blank = exact.horizontalAdvance(QChar(' '));
+    // A width rounds to the pixel at or below at while under at + 0.5.
+    int blanks = blank > 0 ? int(std::ceil((at + 0.5 - exact.horizontalAdvance(text)) / blank)) - 1 : 0;
+    blanks = std::clamp(blanks, 0, 1000);
+    while (blanks > 0 && !fit(blanks))
+        --blanks;
+    while (fit(blanks + 1))
+        ++blanks;
+    return blanks;
 }
 
 } // namespace
@@ -63,9 +74,7 @@ void WindowTexts::apply()
     const QFontMetrics heading(controls_.headings->font());
     const int secondAt = heading.horizontalAdvance(QString::fromStdString(words.secondAt));
     const QString first = QString(Headings::LeadBlanks, ' ') + say(words.first) + ' ';
-    QString title = first + QString(blanksBefore(heading, first, secondAt), ' ');
-    while (heading.horizontalAdvance(title + ' ') <= secondAt)
-        title += ' ';
+    const QString title = first + QString(blanksBefore(heading, first, secondAt), ' ');
     controls_.headings->setTitle(title + say(words.second));
     for (PanelLabel* second : controls_.seconds)
         second->setCaption(say(secondLabelCaption()));

@@ -114,6 +114,7 @@ void Commands::addWindowKeys()
 
 void Commands::act(const MenuItem& item, bool checked)
 {
+    showsApplied_ = false;
     switch (item.does) {
     case MenuItem::Does::Nothing: return;
     case MenuItem::Does::Run: emit runAsked(); return;
@@ -208,14 +209,26 @@ QAction* Commands::actionOf(const MenuItem& item) const
     return found == shown_.end() ? nullptr : found->action;
 }
 
+void Commands::read()
+{
+    if (!reader_)
+        return;
+    const double startPace = state_.startPace;
+    state_ = reader_();
+    const std::vector<double> offered = offeredPaces(startPace);
+    state_.startPace = std::find(offered.begin(), offered.end(), state_.pace) == offered.end() ? state_.pace : startPace;
+}
+
+void Commands::applyChanged()
+{
+    if (!showsApplied_ || state_ != applied_)
+        apply();
+}
+
 void Commands::apply()
 {
-    if (reader_) {
-        const double startPace = state_.startPace;
-        state_ = reader_();
-        const std::vector<double> offered = offeredPaces(startPace);
-        state_.startPace = std::find(offered.begin(), offered.end(), state_.pace) == offered.end() ? state_.pace : startPace;
-    }
+    applied_ = state_;
+    showsApplied_ = true;
     for (const MenuItem& item : lessonMenu(state_)) {
         if (item.kind == MenuItem::Kind::Submenu) {
             QMenu* submenu = !item.items.empty() && item.items.front().does == MenuItem::Does::ChooseLanguage ? languages_ : examples_;
@@ -270,10 +283,12 @@ void Commands::popUp(QPoint global)
 void Commands::readStateWith(StateReader reader)
 {
     reader_ = std::move(reader);
+    read();
     apply();
 }
 
 void Commands::refresh()
 {
-    apply();
+    read();
+    applyChanged();
 }

@@ -87,8 +87,13 @@ private:
     void act(const MenuItem& item, bool checked);
     // Makes the action close the menu when it is triggered in any way.
     void closeMenuOn(QAction* action);
-    // The lesson's menu for the state shown, onto the actions.
+    // The state as it is now, from the reader.
+    void read();
+    // The lesson's menu for the state now, onto the actions.
     void apply();
+    // The same, unless the actions show this state already: a start tells
+    // the menu its choices one by one, most of them as they were.
+    void applyChanged();
     void show(QAction* action, const MenuItem& item);
     QAction* actionOf(const MenuItem& item) const;
 
@@ -97,6 +102,10 @@ private:
     // As last read; a pace no item offers, from the start's choices, is
     // offered from then on.
     MenuState state_;
+    // The state the actions show, unless an item was chosen since: a check
+    // or radio item changes its own mark as it is chosen.
+    MenuState applied_;
+    bool showsApplied_ = false;
     QMenu* menu_ = nullptr;
     QActionGroup* paces_ = nullptr;
     QAction* afterPaces_ = nullptr;
