@@ -42,18 +42,18 @@ struct Step {
 Step command(const char* what, std::function<const Outcome&(Session&)> act, Runs::Time at, std::optional<KeyPlace> keyboard, Wake wake,
              std::vector<Cue> cues = {})
 {
-    return {what, [act](Session& s, Runs::Time) -> const Outcome& { return act(s); }, at, keyboard, wake, std::move(cues)};
+    return {what, [act](Session& s, Runs::Time) -> const Outcome& { return act(s); }, at, keyboard, wake, std::move(cues), 0, std::nullopt};
 }
 
 Step frame(Runs::Time at, std::optional<KeyPlace> keyboard, Wake wake, std::vector<Cue> cues = {}, int runsEnded = 0)
 {
     return {"a frame", [](Session& s, Runs::Time now) -> const Outcome& { return s.advance(now, AFrame); }, at, keyboard, wake, std::move(cues),
-            runsEnded};
+            runsEnded, std::nullopt};
 }
 
 Step run(Runs::Time at, std::optional<KeyPlace> keyboard, Wake wake)
 {
-    return {"RUN", [](Session& s, Runs::Time now) -> const Outcome& { return s.run(Defaults, now); }, at, keyboard, wake};
+    return {"RUN", [](Session& s, Runs::Time now) -> const Outcome& { return s.run(Defaults, now); }, at, keyboard, wake, {}, 0, std::nullopt};
 }
 
 std::vector<Cue> kinds(const std::vector<SoundCue>& cues)
