@@ -107,9 +107,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent), state_(new RunState(this))
     Form_Load();
 }
 
-// The scene goes first, then the rooms and panels, Qt children, with the
-// window; none of them draws as it goes.
-Form1::~Form1() = default;
+// The controls and panels go first, while the session they show and the
+// rooms that watch their events are still there; then the rest of the Qt
+// children, with the window. None of them draws as it goes.
+Form1::~Form1()
+{
+    delete Frame2;
+}
 
 void Form1::buildLayout()
 {
