@@ -5,8 +5,7 @@ Session::Session() = default;
 const Outcome& Session::begin()
 {
     outcome_.clear();
-    outcome_.wake = lesson_.running() ? Outcome::Wake::Now : Outcome::Wake::Idle;
-    return outcome_;
+    return interrupted();
 }
 
 // A run waiting for its next step, or held, asks again at once.
@@ -176,7 +175,6 @@ MenuState Session::menuState(const FaceState& face) const
     state.running = lesson_.running();
     state.paused = lesson_.paused();
     state.pace = lesson_.pace();
-    state.startPace = face.startPace;
     state.soundChosen = soundChosen();
     state.noOutput = face.noOutput;
     state.envelope = lesson_.envelope();

@@ -59,9 +59,9 @@ public:
     // out a move.
     void tookKeyboardTo(KeyPlace place) { lesson_.keyboard().tookTo(place); }
 
-    // The menu for the session as it is, with what only the face knows.
+    // The menu for the session as it is, with what only the face knows (the
+    // start's pace, offered beside the menu's, is the face's menu's to keep).
     struct FaceState {
-        double startPace = AsFastAsPossible;
         std::string noOutput;
         std::string language;
         bool fillScreen = false;

@@ -172,7 +172,7 @@ void theMenusStateIsTheSessions()
     session.choosePace(RealTime);
     session.chooseEnvelope(true);
     session.measureOn();
-    const MenuState state = session.menuState({AsFastAsPossible, "", "de", false});
+    const MenuState state = session.menuState({"", "de", false});
     EXPECT(state.pace == RealTime && state.envelope && state.measure && !state.running && state.language == "de");
     session.run(Defaults, {});
     session.pauseOrContinue();
