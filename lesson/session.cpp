@@ -1,5 +1,8 @@
 #include "lesson/session.h"
 
+#include <algorithm>
+#include <vector>
+
 Session::Session() = default;
 
 const Outcome& Session::begin()
@@ -104,6 +107,9 @@ const Outcome& Session::choosePace(double pace)
 {
     begin();
     lesson_.setPace(pace);
+    const std::vector<double> offered = offeredPaces(startPace_);
+    if (std::find(offered.begin(), offered.end(), pace) == offered.end())
+        startPace_ = pace;
     // A waiting run works out its next step's time again.
     return interrupted();
 }
@@ -111,7 +117,16 @@ const Outcome& Session::choosePace(double pace)
 const Outcome& Session::chooseSound(bool on)
 {
     begin();
-    lesson_.chooseSound(on);
+    soundChosen_ = on;
+    lesson_.chooseSound(soundChosen_ && outputPlays_);
+    return interrupted();
+}
+
+const Outcome& Session::outputPlays(bool plays)
+{
+    begin();
+    outputPlays_ = plays;
+    lesson_.chooseSound(soundChosen_ && outputPlays_);
     return interrupted();
 }
 
@@ -175,6 +190,7 @@ MenuState Session::menuState(const FaceState& face) const
     state.running = lesson_.running();
     state.paused = lesson_.paused();
     state.pace = lesson_.pace();
+    state.startPace = startPace_;
     state.soundChosen = soundChosen();
     state.noOutput = face.noOutput;
     state.envelope = lesson_.envelope();

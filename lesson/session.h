@@ -45,7 +45,10 @@ public:
     const Outcome& pauseOrContinue();
     const Outcome& stepForward();
     const Outcome& choosePace(double pace);
+    // Sound as the user chose it, which the menu shows; runs are heard only
+    // while the face's output plays too.
     const Outcome& chooseSound(bool on);
+    const Outcome& outputPlays(bool plays);
     const Outcome& chooseEnvelope(bool on);
     const Outcome& measureOn();
     const Outcome& measureOnAt(double a, double b);
@@ -59,8 +62,7 @@ public:
     // out a move.
     void tookKeyboardTo(KeyPlace place) { lesson_.keyboard().tookTo(place); }
 
-    // The menu for the session as it is, with what only the face knows (the
-    // start's pace, offered beside the menu's, is the face's menu's to keep).
+    // The menu for the session as it is, with what only the face knows.
     struct FaceState {
         std::string noOutput;
         std::string language;
@@ -75,7 +77,7 @@ public:
     // showed.
     Runs& runs() { return lesson_.runs(); }
     bool ended() const { return lesson_.ended(); }
-    bool soundChosen() const { return lesson_.runs().soundChosen(); }
+    bool soundChosen() const { return soundChosen_; }
 
 private:
     const Outcome& begin();
@@ -85,4 +87,9 @@ private:
     Scene scene_;
     Lesson lesson_ {scene_};
     Outcome outcome_;
+    bool soundChosen_ = false;
+    bool outputPlays_ = true;
+    // A pace the menu does not offer, such as one a start asked for, is
+    // offered beside its own.
+    double startPace_ = AsFastAsPossible;
 };

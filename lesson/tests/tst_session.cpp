@@ -7,6 +7,7 @@
 #include "sim/pace.h"
 #include "sim/tests/plaintest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -112,6 +113,22 @@ void sequences()
              s.choosePace(RealTime);
              s.chooseSound(true);
          });
+    play("sound chosen where the output does not play: the run is silent until it plays",
+         {
+             run(0ms, KeyPlace::Command2, Wake::Now),
+             frame(100ms, std::nullopt, Wake::At),
+             command("the output plays", [](Session& s) -> const Outcome& { return s.outputPlays(true); }, 100ms, std::nullopt,
+                     Wake::Now),
+             frame(200ms, std::nullopt, Wake::At, {Cue::Play}),
+             command("the output is lost", [](Session& s) -> const Outcome& { return s.outputPlays(false); }, 200ms, std::nullopt,
+                     Wake::Now),
+             frame(300ms, std::nullopt, Wake::At, {Cue::Stop}),
+         },
+         [](Session& s) {
+             s.choosePace(RealTime);
+             s.outputPlays(false);
+             s.chooseSound(true);
+         });
     play("pause holds and Continue wakes; a refused RUN changes nothing",
          {
              run(0ms, KeyPlace::Command2, Wake::Now),
@@ -179,6 +196,21 @@ void theMenusStateIsTheSessions()
     EXPECT(session.menuState({}).running && session.menuState({}).paused);
 }
 
+// The menu shows sound as chosen, whether or not the face's output plays;
+// a pace the menu lacks, as a start may ask for, is offered beside its own.
+void theMenuShowsWhatWasChosen()
+{
+    Session session;
+    session.outputPlays(false);
+    session.chooseSound(true);
+    EXPECT(session.menuState({"no device", "", false}).soundChosen);
+    EXPECT(session.menuState({}).startPace == AsFastAsPossible);
+    session.choosePace(0.37);
+    session.choosePace(RealTime);
+    const std::vector<double> offered = offeredPaces(session.menuState({}).startPace);
+    EXPECT(std::find(offered.begin(), offered.end(), 0.37) != offered.end());
+}
+
 } // namespace
 
 int main()
@@ -187,6 +219,7 @@ int main()
         {"sequences of commands and frames", sequences},
         {"one step a turn", oneStepATurn},
         {"the menu's state is the session's", theMenusStateIsTheSessions},
+        {"the menu shows what was chosen", theMenuShowsWhatWasChosen},
     };
     return plaintest::runAll(tests);
 }

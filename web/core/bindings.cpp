@@ -137,6 +137,12 @@ std::vector<PageMenuItem> pageMenu(const MenuState& state)
     return items;
 }
 
+// The menu of a page's session: a method of Page to the page.
+std::vector<PageMenuItem> pageMenuOf(const Page& page, const std::string& noOutput, const std::string& language)
+{
+    return pageMenu(page.menuState(noOutput, language));
+}
+
 // A control's words: shown on it, or its name to a screen reader.
 struct PageWords {
     std::string control;
@@ -188,18 +194,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("t", &Cue::t)
         .field("atMs", &Cue::atMs);
     value_object<DevicePoint>("DevicePoint").field("x", &DevicePoint::x).field("y", &DevicePoint::y);
-    value_object<MenuState>("MenuState")
-        .field("running", &MenuState::running)
-        .field("paused", &MenuState::paused)
-        .field("pace", &MenuState::pace)
-        .field("startPace", &MenuState::startPace)
-        .field("soundChosen", &MenuState::soundChosen)
-        .field("noOutput", &MenuState::noOutput)
-        .field("envelope", &MenuState::envelope)
-        .field("measure", &MenuState::measure)
-        .field("hasRecord", &MenuState::hasRecord)
-        .field("language", &MenuState::language)
-        .field("fillScreen", &MenuState::fillScreen);
     value_object<Said>("Said").field("context", &Said::context).field("source", &Said::source).field("arguments", &Said::arguments);
     register_vector<Said>("SaidList");
     value_object<Ink>("Ink").field("red", &Ink::red).field("green", &Ink::green).field("blue", &Ink::blue);
@@ -241,7 +235,6 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .field("Phase2", &WaveParameters::Phase2);
 
     function("examples", &exampleList);
-    function("menu", &pageMenu);
     function("fillIn", +[](const std::string& text, const val& arguments) {
         return fillIn(text, vecFromJSArray<std::string>(arguments));
     });
@@ -266,6 +259,8 @@ EMSCRIPTEN_BINDINGS(korvandel)
         .function("stepForward", &Page::stepForward)
         .function("setPace", &Page::setPace)
         .function("chooseSound", &Page::chooseSound)
+        .function("outputPlays", &Page::outputPlays)
+        .function("menu", &pageMenuOf)
         .function("pace", &Page::pace)
         .function("setEnvelope", &Page::setEnvelope)
         .function("loaded", &Page::loaded)

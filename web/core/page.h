@@ -93,6 +93,13 @@ public:
     Done stepForward(int holder) { return doneOf(told(holder).stepForward()); }
     Done setPace(double pace, int holder) { return doneOf(told(holder).choosePace(pace)); }
     void chooseSound(bool on) { session_.chooseSound(on); }
+    void outputPlays(bool plays) { session_.outputPlays(plays); }
+    // The lesson's menu, told why the page has no sound output ("" when it
+    // has one) and the language chosen.
+    MenuState menuState(const std::string& noOutput, const std::string& language) const
+    {
+        return session_.menuState({noOutput, language, false});
+    }
     double pace() const { return lesson().pace(); }
     void setEnvelope(bool on) { session_.chooseEnvelope(on); }
 

@@ -26,10 +26,6 @@ declare module 'korvandel-core' {
   export interface Cue { kind: CueKind; pace: number; omega1: number; omega2: number; t: number; atMs: number }
   export interface Disc { left: number; top: number; side: number }
   export interface DevicePoint { x: number; y: number }
-  export interface MenuState {
-    running: boolean; paused: boolean; pace: number; startPace: number; soundChosen: boolean; noOutput: string;
-    envelope: boolean; measure: boolean; hasRecord: boolean; language: string; fillScreen: boolean;
-  }
   // The lesson's menu, flattened: a submenu's items follow it one level deeper.
   export interface MenuItem {
     kind: MenuKind; does: Does; level: number; text: Said; tooltip: Said; enabled: boolean; checked: boolean;
@@ -61,6 +57,9 @@ declare module 'korvandel-core' {
     stepForward(holder: KeyPlace): Done;
     setPace(pace: number, holder: KeyPlace): Done;
     chooseSound(on: boolean): void;
+    outputPlays(plays: boolean): void;
+    // The lesson's menu, told why there is no sound output ('') and the language chosen.
+    menu(noOutput: string, language: string): EmVector<MenuItem>;
     pace(): number;
     setEnvelope(on: boolean): void;
     frame(now: number, budget: number, holder: KeyPlace): Frame;
@@ -102,7 +101,6 @@ declare module 'korvandel-core' {
     Texts: new () => EmVector<string>;
     Page: new () => Page;
     examples(): EmVector<Example>;
-    menu(state: MenuState): EmVector<MenuItem>;
     windowWords(): EmVector<ControlWords>;
     headings(): Headings;
     secondLabelCaption(): Said;

@@ -1,6 +1,6 @@
 // The lesson's menu on the page: its items for the page's state now, as the
 // page's menu shows them, and the right click or long press that opens it.
-import type { Core, MenuItem as CoreMenuItem, MenuState } from 'korvandel-core';
+import type { MenuItem as CoreMenuItem, Page } from 'korvandel-core';
 import { MenuKind } from 'korvandel-enums';
 import type { Menu, MenuItem } from './menu';
 import { LongPressMillis } from './readouts';
@@ -14,9 +14,10 @@ const Kinds: Record<MenuKind, MenuItem['kind']> = {
 // An item of the lesson's menu with its texts said.
 export type LessonItem = Omit<CoreMenuItem, 'text' | 'tooltip'> & { text: string; tooltip: string };
 
-// The lesson's menu for a state, flattened.
-export function lessonMenu(core: Core, state: MenuState): LessonItem[] {
-  const list = core.menu(state);
+// The lesson's menu for the page's session now, flattened, with why the
+// page has no sound output ('' when it has one) and the language chosen.
+export function lessonMenu(page: Page, noOutput: string, language: string): LessonItem[] {
+  const list = page.menu(noOutput, language);
   const items: LessonItem[] = [];
   for (let i = 0; i < list.size(); ++i) {
     const item = list.get(i);

@@ -33,7 +33,6 @@ class Form1 extends Form1Ui {
   private problems: (() => string)[] = [];
   private ended = false;
   // The pace the page started with, which the menu offers too.
-  private startPace = 0;
 
   constructor(core: Core) {
     super(core, new core.Page());
@@ -78,11 +77,10 @@ class Form1 extends Form1Ui {
     if (rememberedProblem() !== '') this.problems.push(rememberedProblem);
     start.waves.forEach((texts, wave) => texts?.forEach((text, i) => (this.fields[wave * 3 + i].value = text)));
     this.choices.pace = start.pace ?? this.choices.pace;
-    this.startPace = this.choices.pace;
     this.choices.sound = start.sound ?? this.choices.sound;
     this.choices.envelope = start.envelope ?? this.choices.envelope;
     this.page.setPace(this.choices.pace, KeyPlace.Nowhere);
-    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.hearSound();
     this.page.setEnvelope(this.choices.envelope);
     useLanguage(start.language ?? rememberedChoice());
     this.layout();
@@ -123,7 +121,7 @@ class Form1 extends Form1Ui {
   // The output opened for this run never started: the run goes on in
   // silence, and Sound shows why until the next run tries again.
   private soundLost(): void {
-    this.page.chooseSound(false);
+    this.page.outputPlays(false);
     this.showProblems();
     // Said and shown together, not at the next frame.
     this.showState();
@@ -171,7 +169,7 @@ class Form1 extends Form1Ui {
       this.gesture();
       this.showProblems();
     }
-    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.hearSound();
     performance.mark('korvandel-run');
     document.body.dataset.running = 'true';
     this.keys.moveTo(done.keyboard);
@@ -241,7 +239,7 @@ class Form1 extends Form1Ui {
   private choosePace(pace: number): void {
     this.choices.choosePace(pace);
     this.keys.moveTo(this.page.setPace(pace, this.keys.holder()).keyboard);
-    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.hearSound();
     this.frames.ask();
   }
 
@@ -283,24 +281,22 @@ class Form1 extends Form1Ui {
   }
 
   private toggleSound(): void {
-    if (!this.soundAvailable()) return;
     this.choices.chooseSound(!this.choices.sound);
     if (this.choices.sound) this.hearing.open();
-    this.page.chooseSound(this.choices.sound && this.soundAvailable());
+    this.hearSound();
     this.frames.ask();
   }
 
-  private soundAvailable(): boolean {
-    return this.choices.pace > 0 && this.hearing.noOutput() === '';
+  // Sound as chosen, and whether the output plays: runs are heard only
+  // with both.
+  private hearSound(): void {
+    this.page.chooseSound(this.choices.sound);
+    this.page.outputPlays(this.hearing.noOutput() === '');
   }
 
   // The lesson's menu for the page's state now, flattened.
   private lessonMenu(): LessonItem[] {
-    return lessonMenu(this.core, {
-      running: this.page.running(), paused: this.page.paused(), pace: this.choices.pace, startPace: this.startPace,
-      soundChosen: this.choices.sound, noOutput: this.hearing.noOutput(), envelope: this.choices.envelope, measure: this.page.measureOn(),
-      hasRecord: this.page.hasRecord(), language: rememberedChoice(), fillScreen: false,
-    });
+    return lessonMenu(this.page, this.hearing.noOutput(), rememberedChoice());
   }
 
   // Does what a menu item or its key asks.

@@ -213,10 +213,7 @@ void Commands::read()
 {
     if (!reader_)
         return;
-    const double startPace = state_.startPace;
     state_ = reader_();
-    const std::vector<double> offered = offeredPaces(startPace);
-    state_.startPace = std::find(offered.begin(), offered.end(), state_.pace) == offered.end() ? state_.pace : startPace;
 }
 
 void Commands::applyChanged()
