@@ -7,8 +7,8 @@
 #include "support/busyprocesses.h"
 #include "support/runprogress.h"
 #include "support/x11driver.h"
+#include "watchedprogram.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,68 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-struct Usage {
-    double cpuMs = 0;
-    double peakMiB = 0;
-    // Voluntary context switches of all its threads: how often it slept
-    // and was woken.
-    double wakeUps = 0;
-};
-
-Usage usageOf(qint64 pid)
-{
-    Usage usage;
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        // Fields after the command's closing parenthesis; utime and stime are
-        // the 14th and 15th of the whole line.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-        usage.cpuMs = ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                usage.peakMiB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    const QDir tasks(QString("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile taskStatus(tasks.filePath(task) + "/status");
-        if (!taskStatus.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : taskStatus.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                usage.wakeUps += line.mid(24).trimmed().toDouble();
-    }
-    return usage;
-}
-
-// Waits until the program has used no CPU for quietMs and returns when it
-// last did, in ms since clock started: the end of the run, measured without
-// loading the X server with screen grabs while it draws.
-double waitForIdle(qint64 pid, const QElapsedTimer& clock, qint64 quietMs = 150)
-{
-    double lastCpu = usageOf(pid).cpuMs;
-    qint64 lastBusy = clock.elapsed();
-    while (clock.elapsed() - lastBusy < quietMs && clock.elapsed() < 60000) {
-        QTest::qSleep(2);
-        const double cpu = usageOf(pid).cpuMs;
-        if (cpu != lastCpu) {
-            lastCpu = cpu;
-            lastBusy = clock.elapsed();
-        }
-    }
-    return static_cast<double>(lastBusy);
-}
 
 double median(QList<double> values)
 {
@@ -263,46 +206,6 @@ void keepingUpRows(int runs)
                 .arg(condition.figures.size()),
             figure);
     }
-}
-
-// The instructions a start takes to its idle, painted window, counted by
-// callgrind: the binary runs under valgrind on this X display until its
-// window is shown and it has used no CPU for a while, then ends on SIGTERM,
-// on which callgrind writes its count. -1 when it could not be counted.
-double startInstructions(const QString& valgrind, const QString& binary)
-{
-    QTemporaryDir work;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // As X11Driver starts the program: no remembered choices of whoever runs it.
-    environment.insert("XDG_RUNTIME_DIR", work.path());
-    environment.insert("XDG_CONFIG_HOME", work.path());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    program.setStandardErrorFile(work.filePath("valgrind.log"));
-    const QString counts = work.filePath("callgrind.out");
-    program.start(valgrind, {"--tool=callgrind", "--callgrind-out-file=" + counts, binary});
-    if (!program.waitForStarted(10000))
-        return -1;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 120000 && xdotool({"search", "--onlyvisible", "--name", "^KORVANDEL$"}).isEmpty())
-        QTest::qWait(100);
-    // Under valgrind a start is some fifty times slower: idle is two seconds
-    // without CPU.
-    waitForIdle(program.processId(), clock, 2000);
-    program.terminate();
-    if (!program.waitForFinished(60000))
-        return -1;
-    QFile file(counts);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith("summary:") || line.startsWith("totals:"))
-            return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-    }
-    return -1;
 }
 
 // The program's start against the yardstick's in instructions, which vary
