@@ -189,12 +189,13 @@ for (const frames of [null, 30]) {
 
 // The paced cost against the yardstick: the renderer's processor time per
 // second during a Real time run at 1280 x 800, and the yardstick's over as
-// long, one after the other, three times; the median of the three ratios.
+// long, one after the other, five times; the median of the five ratios,
+// with their spread, which is what a change must stay within.
 {
   const size = { width: 1280, height: 800 };
   const perSecond = { page: [], yardstick: [] };
   const ratios = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const { context, page } = await fresh('?pace=realtime', null, size);
     await page.waitForFunction(() => performance.getEntriesByName('korvandel-warm').length > 0);
     const sizes = await page.evaluate(() => [...document.querySelectorAll('.panel canvas.raster')].map((c) => `${c.width},${c.height}`).join(';'));
@@ -223,9 +224,10 @@ for (const frames of [null, 30]) {
     perSecond.yardstick.push(yardCost);
     ratios.push(pageCost / yardCost);
   }
-  rows.push(['Web page: real-time run at 1280 × 800, renderer CPU per second, the page / the yardstick (medians of 3 alternations)',
+  rows.push(['Web page: real-time run at 1280 × 800, renderer CPU per second, the page / the yardstick (medians of 5 alternations)',
     `${median(perSecond.page).toFixed(0)} ms / ${median(perSecond.yardstick).toFixed(0)} ms`]);
-  rows.push(['Web page: real-time run at 1280 × 800, the page\'s renderer CPU over the yardstick\'s (median of 3 ratios)', `${median(ratios).toFixed(2)} (${ratios.map((r) => r.toFixed(2)).join(', ')})`]);
+  rows.push(['Web page: real-time run at 1280 × 800, the page\'s renderer CPU over the yardstick\'s (median of 5 ratios, their spread)',
+    `${median(ratios).toFixed(2)} (${Math.min(...ratios).toFixed(2)} to ${Math.max(...ratios).toFixed(2)})`]);
 }
 
 await browser.close();
