@@ -19,6 +19,7 @@ struct Recording {
     bool cut = false;
 };
 
-// How many samples at sampleRate fit in RecordingSeconds; 0 for a rate that
-// is not a positive number.
+// How many samples at sampleRate start within RecordingSeconds, the first at
+// 0 (as many as a minute's worth at a whole rate); 0 for a rate that is not
+// a positive number.
 std::size_t recordingSampleLimit(double sampleRate);

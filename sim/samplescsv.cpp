@@ -197,12 +197,9 @@ void resample(const std::vector<double>& times, const std::vector<double>& value
     const double interval = std::max(*middle, span / (MostSamplesPerRow * static_cast<double>(n)));
 
     recording.sampleRate = 1 / interval;
-    std::size_t count = static_cast<std::size_t>(std::floor(span / interval)) + 1;
-    const std::size_t limit = recordingSampleLimit(recording.sampleRate);
-    if (count > limit) {
-        count = limit;
-        recording.cut = true;
-    }
+    // The last even time is within the rows' span, and so within the first
+    // minute; at least two fit, as no interval is longer than the span.
+    const std::size_t count = static_cast<std::size_t>(std::floor(span / interval)) + 1;
     recording.samples.resize(count);
     std::size_t j = 0;
     for (std::size_t k = 0; k < count; ++k) {
@@ -282,6 +279,8 @@ CsvReading readSamplesCsv(std::string_view text)
     if (times.size() < 2)
         return refused(CsvRefusal::TooFewRows, 0);
 
+    // Every row kept is within the first minute, and so is every sample
+    // made from them.
     CsvReading reading;
     Recording& recording = reading.recording;
     recording.cut = cut;
@@ -289,9 +288,7 @@ CsvReading readSamplesCsv(std::string_view text)
     const double meanInterval = times.back() / static_cast<double>(n - 1);
     if (isEven(times, meanInterval)) {
         recording.sampleRate = 1 / meanInterval;
-        const std::size_t kept = std::min(n, recordingSampleLimit(recording.sampleRate));
-        recording.cut = recording.cut || kept < n;
-        recording.samples.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kept));
+        recording.samples.assign(values.begin(), values.end());
     } else {
         resample(times, values, recording);
         reading.resampled = true;

@@ -189,6 +189,16 @@ void firstMinuteKept()
         EXPECT(samplesAre(reading.recording, {1, 2, 3}));
     }
 
+    current = "rows far apart: each within the minute is kept";
+    {
+        const CsvReading even = readSamplesCsv("0,1\n45,2\n");
+        EXPECT(even.refusal == CsvRefusal::None && !even.recording.cut);
+        EXPECT(samplesAre(even.recording, {1, 2}));
+        const CsvReading clumped = readSamplesCsv("0,1\n0.001,2\n55.9,3\n61,4\n");
+        EXPECT(clumped.refusal == CsvRefusal::None && clumped.recording.cut);
+        EXPECT(clumped.recording.samples.size() >= 2);
+    }
+
     current = "uneven rows past the minute";
     {
         std::string text;
