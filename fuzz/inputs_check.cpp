@@ -1,5 +1,6 @@
 #include "fuzz/inputs_check.h"
 
+#include "fuzz/violations.h"
 #include "lesson/graphtone.h"
 #include "lesson/measure.h"
 #include "lesson/text.h"
@@ -20,20 +21,6 @@
 #include <string_view>
 
 namespace {
-
-// What an input broke, each rule once, so a replay shows every fault.
-class Violations {
-public:
-    void require(bool condition, const char* what)
-    {
-        if (!condition && std::find(found_.begin(), found_.end(), what) == found_.end())
-            found_.emplace_back(what);
-    }
-    std::vector<std::string> found() const { return found_; }
-
-private:
-    std::vector<std::string> found_;
-};
 
 bool isPeriodNumber(const std::string& text)
 {
