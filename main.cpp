@@ -4,6 +4,7 @@
 #include "window/start/commandlinestart.h"
 #include "window/shared/language.h"
 #include "window/shared/programname.h"
+#include "window/start/soundstart.h"
 #include "window/start/startoptions.h"
 
 #include <QApplication>
@@ -90,6 +91,9 @@ int answerWithoutDisplay(int argc, char* argv[])
         std::fputs(qPrintable(early->text), early->toStandardOutput ? stdout : stderr);
         return early->code;
     }
+    const auto& options = std::get<StartOptions>(commandLine);
+    if (options.fit)
+        return printFit(options.openSound);
     tellStandardError(noDisplayText());
     return 1;
 }
@@ -129,6 +133,12 @@ int main(int argc, char* argv[])
     }
     // What the command line leaves open comes from the remembered choices.
     StartOptions options = std::get<StartOptions>(commandLine);
+    if (options.fit)
+        return printFit(options.openSound);
+    if (!options.openSound.isEmpty()) {
+        if (const auto exit = fitIntoFields(options))
+            return *exit;
+    }
     options.language = choices.language;
     options.sound = options.sound || choices.sound;
     options.envelope = options.envelope || choices.envelope;

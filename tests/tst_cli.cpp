@@ -6,14 +6,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,11 @@ private slots:
     void withoutTheSoundLibraryARunGoesOnSilently();
     void withoutADisplay_data();
     void withoutADisplay();
+    void fitOfARecording_data();
+    void fitOfARecording();
+    void recordingThatGivesNoFit_data();
+    void recordingThatGivesNoFit();
+    void recordingFillsTheFields();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -197,7 +205,7 @@ void TestCommandLine::helpKeepsItsColumns()
         const qsizetype at = line.indexOf(nonBlank, names ? line.indexOf("  ", 2) : 0);
         starts.insert(columns(line.left(at)));
     }
-    QCOMPARE(options, 14);
+    QCOMPARE(options, 16);
     QVERIFY2(starts.size() == 1, qPrintable(help.out));
 }
 
@@ -232,6 +240,9 @@ void TestCommandLine::refusedOptions_data()
     QTest::newRow("cursor of an infinity") << QStringList {"--measure-at", "inf,2"} << "--measure-at";
     QTest::newRow("cursors without a value") << QStringList {"--measure-at"} << "measure-at";
     QTest::newRow("measure given a value") << QStringList {"--measure=1,2"} << "measure";
+    QTest::newRow("fit without a recording") << QStringList {"--fit"} << "--fit";
+    QTest::newRow("recording of an empty name") << QStringList {"--open-sound", ""} << "--open-sound";
+    QTest::newRow("recording and waves") << QStringList {"--open-sound", "forks.wav", "--wave2", "5,2,0"} << "--open-sound";
     QTest::newRow("picture and data in one file")
         << QStringList {"--save-picture", "out/beats", "--save-data", "out/./beats", "--run"} << "same file";
 }
@@ -475,6 +486,168 @@ void TestCommandLine::withoutADisplay()
         QCOMPARE(outcome.out, QString());
     else
         QVERIFY2(outcome.out.contains(out), qPrintable(outcome.out));
+}
+
+namespace {
+
+// A tone of frequency Hz at amplitude, and its phase at 0 s.
+struct Tone {
+    double frequency = 0;
+    double amplitude = 0;
+    double phase = 0;
+};
+
+std::vector<double> sound(const std::vector<Tone>& tones, int rate, double seconds)
+{
+    std::vector<double> samples(std::size_t(rate * seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (const Tone& tone : tones)
+            samples[i] += tone.amplitude * std::sin(2 * M_PI * tone.frequency * double(i) / rate + tone.phase);
+    return samples;
+}
+
+// A 16-bit mono WAV, as any recorder writes one.
+void writeWav(const QString& path, const std::vector<double>& samples, int rate)
+{
+    QByteArray data;
+    for (const double sample : samples) {
+        const auto value = static_cast<qint16>(std::lround(std::clamp(sample, -1.0, 1.0) * 32767));
+        data.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    }
+    const auto word = [](quint32 v, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+        return out;
+    };
+    QByteArray wav = "RIFF" + word(36 + quint32(data.size()), 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(quint32(rate), 4)
+                     + word(quint32(rate) * 2, 4) + word(2, 2) + word(16, 2) + "data" + word(quint32(data.size()), 4) + data;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+// A phone app's export: a quoted header, semicolons and decimal commas.
+void writeCsv(const QString& path, const std::vector<double>& samples, int rate)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"Time (s)\";\"Sound pressure (Pa)\"\n");
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        file.write(QString("%1;%2\n").arg(double(i) / rate, 0, 'f', 6).arg(samples[i], 0, 'f', 5).replace('.', ',').toUtf8());
+}
+
+// The quantities --fit printed, by name: value and uncertainty.
+QMap<QString, QPair<double, double>> fitted(const QString& out)
+{
+    QMap<QString, QPair<double, double>> values;
+    static const QRegularExpression line("^([a-z0-9 ]+) = (\\S+)(?: ± (\\S+))?(?: \\S+)?$");
+    for (const QString& text : out.split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch())
+            values[match.captured(1)] = {match.captured(2).toDouble(), match.captured(3).toDouble()};
+    }
+    return values;
+}
+
+} // namespace
+
+void TestCommandLine::fitOfARecording_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("two forks recorded as WAV") << "forks.wav" << 440.0 << 442.0;
+    QTest::newRow("a phone's CSV with decimal commas") << "phone.csv" << 256.0 << 258.5;
+}
+
+// One quantity a line, the lower tone first, the beat within 2 %, with or
+// without a display.
+void TestCommandLine::fitOfARecording()
+{
+    QFETCH(QString, name);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const std::vector<double> samples = sound({{high, 0.3, 0.5}, {low, 0.3, 0}}, name.endsWith(".wav") ? 48000 : 4000, 5);
+    if (name.endsWith(".wav"))
+        writeWav(path, samples, 48000);
+    else
+        writeCsv(path, samples, 4000);
+    for (const bool display : {true, false}) {
+        const Outcome outcome = display ? runProgram({"--open-sound", path, "--fit"}) : runWithoutDisplay({"--open-sound", path, "--fit"}, {});
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.code, 0);
+        const auto values = fitted(outcome.out);
+        for (const char* quantity : {"f1", "f2", "a1", "a2", "phase1", "phase2", "beat frequency", "beat period", "residual"})
+            QVERIFY2(values.contains(quantity), qPrintable(outcome.out));
+        QVERIFY2(std::fabs(values["f1"].first - low) < 0.05 && std::fabs(values["f2"].first - high) < 0.05, qPrintable(outcome.out));
+        QVERIFY2(std::fabs(values["beat frequency"].first / (high - low) - 1) < 0.02, qPrintable(outcome.out));
+        QVERIFY(values["beat frequency"].second > 0);
+    }
+}
+
+void TestCommandLine::recordingThatGivesNoFit_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+
+    QByteArray noise(100000, 0);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("no such file") << QByteArray() << 2 << "no such file";
+    QTest::newRow("an empty file") << QByteArray("") << 2 << "empty";
+    QTest::newRow("bytes that are neither sound nor text") << noise << 2 << "not a sound";
+    QTest::newRow("a CSV with a word among its numbers") << QByteArray("t,v\n0,1\n0.001,loud\n") << 2 << "line 3";
+    QTest::newRow("a CSV of one column") << QByteArray("0\n0.001\n0.002\n") << 2 << "one column";
+    QTest::newRow("silence") << QByteArray("silence") << 2 << "too quiet";
+    QTest::newRow("one tone") << QByteArray("tone") << 2 << "one tone at 440.0 Hz: no beats";
+}
+
+// One line that says why, and no fit printed.
+void TestCommandLine::recordingThatGivesNoFit()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("recording");
+    if (contents == "silence")
+        writeWav(path, std::vector<double>(48000 * 2, 0.0), 48000);
+    else if (contents == "tone")
+        writeWav(path, sound({{440, 0.5, 0}}, 48000, 2), 48000);
+    else if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const Outcome outcome = runProgram({"--open-sound", path, "--fit"});
+    QCOMPARE(outcome.code, code);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.startsWith("korvandel: ") && outcome.err.contains(said), qPrintable(outcome.err));
+    QCOMPARE(outcome.err.count('\n'), 1);
+}
+
+// Without --fit the fitted tones are the fields of the start: equal forks
+// reach 5 units each, as the defaults do.
+void TestCommandLine::recordingFillsTheFields()
+{
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("forks.wav");
+    writeWav(wav, sound({{440, 0.2, 0}, {442, 0.2, 1.0}}, 48000, 5), 48000);
+    const QString csv = dir.filePath("run.csv");
+    const Outcome outcome = runProgram({"--open-sound", wav, "--run", "--save-data", csv});
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.code, 0);
+    QFile data(csv);
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const QList<QByteArray> first = data.readAll().split('\n').value(1).split(',');
+    QCOMPARE(first.size(), 7);
+    // At 0 s each tip stands at its amplitude from the centre.
+    QVERIFY2(std::fabs(std::hypot(first[1].toDouble(), first[2].toDouble()) - 5) < 0.02, first.join(',').constData());
+    QVERIFY2(std::fabs(std::hypot(first[3].toDouble(), first[4].toDouble()) - 5) < 0.02, first.join(',').constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

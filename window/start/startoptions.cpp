@@ -65,10 +65,18 @@ struct Options {
     QCommandLineOption measure {"measure", Text::tr("Turn Measure on: the cursors A and B across the graphs against time, both at 0 s.")};
     QCommandLineOption measureAt {"measure-at", Text::tr("Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5."),
                                   "A,B"};
+    QCommandLineOption openSound {"open-sound",
+                                  Text::tr("Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: "
+                                           "the fitted tones fill the fields."),
+                                  Text::tr("FILE")};
+    QCommandLineOption fit {"fit",
+                            Text::tr("With --open-sound, print the fit of its two tones, one quantity a line, without a window; then "
+                                     "quit.")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, pace, zoom, wave1, wave2, run, savePicture, saveData, sound, saveSound, envelope, measure, measureAt};
+        return {help,     version, pace,      zoom,     wave1,   wave2,     run,       savePicture,
+                saveData, sound,   saveSound, envelope, measure, measureAt, openSound, fit};
     }
 };
 
@@ -178,6 +186,22 @@ std::optional<EarlyExit> readFiles(const QCommandLineParser& parser, const Optio
     return std::nullopt;
 }
 
+// A recording to start with, and whether only its fit is wanted.
+std::optional<EarlyExit> readRecording(const QCommandLineParser& parser, const Options& known, StartOptions& options)
+{
+    options.fit = parser.isSet(known.fit);
+    if (parser.isSet(known.openSound)) {
+        options.openSound = parser.value(known.openSound);
+        if (options.openSound.isEmpty())
+            return refuse(Text::tr("--%1 needs the name of a file.").arg(known.openSound.names().first()));
+        if (options.wave1 || options.wave2)
+            return refuse(Text::tr("--open-sound fills the fields with its fit; leave out --wave1 and --wave2."));
+    }
+    if (options.fit && options.openSound.isEmpty())
+        return refuse(Text::tr("--fit has nothing to fit without --open-sound."));
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& arguments)
@@ -205,6 +229,8 @@ std::variant<StartOptions, EarlyExit> readCommandLine(const QStringList& argumen
     if (const auto refusal = readCursors(parser, known, options))
         return *refusal;
     if (const auto refusal = readFiles(parser, known, options))
+        return *refusal;
+    if (const auto refusal = readRecording(parser, known, options))
         return *refusal;
     return options;
 }

@@ -39,6 +39,10 @@ struct StartOptions {
     // times (--measure-at).
     bool measure = false;
     std::optional<MeasureAt> measureAt;
+    // A class's recording to start with, its fit filling the fields; with
+    // fit, only the fit is printed, and no window shown.
+    QString openSound;
+    bool fit = false;
 };
 
 // A start that ends before any window: help, version or a refused option.
