@@ -1,12 +1,18 @@
 // The beat fit of a recording of two tuning forks, 440 and 442 Hz at 10 dB
 // signal to noise, as a class would make it: 5 s and a minute at 48 kHz,
-// and the recorded envelope of the same. A fit also reports the most
-// memory it held beyond the recording (the peak of the process's resident
-// memory over its first fit, where Linux can reset that peak).
+// and the recorded envelope of the same; and the most memory a fit holds
+// beyond its recording: the peak of the process's resident memory over one
+// fit, where Linux can reset that peak, with every block of 64 KiB or more
+// mapped afresh and given back when freed, so that memory an earlier fit
+// left with the allocator cannot hide it.
 #include "sim/beatfit.h"
 #include "sim/signalenvelope.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdint>
@@ -56,15 +62,29 @@ bool resetPeak()
 void fit(benchmark::State& state)
 {
     const std::vector<float> samples = twoForks(double(state.range(0)));
-    // Measured on the first fit: the memory it frees stays with the process
-    // and would hide the next one's.
-    const double before = statusMiB("VmRSS");
-    const bool peakReset = resetPeak();
-    benchmark::DoNotOptimize(fitBeats(samples, Rate));
-    if (peakReset)
-        state.counters["peak MiB"] = statusMiB("VmHWM") - before;
     for (auto _ : state)
         benchmark::DoNotOptimize(fitBeats(samples, Rate));
+}
+
+// Run last, since it changes how the allocator works for the rest of the
+// process: the peak of one fit, the time of little meaning.
+void fitMemory(benchmark::State& state)
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+#endif
+    const std::vector<float> samples = twoForks(double(state.range(0)));
+    for (auto _ : state) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        const double before = statusMiB("VmRSS");
+        const bool peakReset = resetPeak();
+        benchmark::DoNotOptimize(fitBeats(samples, Rate));
+        if (peakReset)
+            state.counters["peak MiB"] = statusMiB("VmHWM") - before;
+    }
 }
 
 void envelope(benchmark::State& state)
@@ -80,5 +100,6 @@ void envelope(benchmark::State& state)
 
 BENCHMARK(fit)->Name("BeatFit")->ArgName("seconds")->Arg(5)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(envelope)->Name("SignalEnvelope")->ArgName("seconds")->Arg(5)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(fitMemory)->Name("BeatFitMemory")->ArgName("seconds")->Arg(5)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

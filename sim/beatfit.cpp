@@ -30,10 +30,10 @@ constexpr double Clear = 3;
 // the recording's extreme, which a tone passing its crest never does.
 constexpr std::size_t ClippedRunLength = 3;
 constexpr int ClippedRuns = 2;
-// Blocks a second for the fit: enough that the beat takes four blocks or
+// Blocks a second for the fit: enough that the beat takes eight blocks or
 // more, so the sums barely dim either tone, and no fewer than this.
 constexpr double LeastBlockRate = 40;
-constexpr double BlocksPerBeat = 4;
+constexpr double BlocksPerBeat = 8;
 // When spectrum and envelope show one tone, two must lower the sum of
 // squares by this many noise variances to be believed.
 constexpr double ClearImprovement = 100;

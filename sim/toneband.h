@@ -8,7 +8,8 @@
 
 // Where a recording's tones stand, from its spectrum, and the recording
 // around them as a slow complex signal: what the beat fit guesses from and
-// what the recorded envelope is drawn from.
+// what the recorded envelope is drawn from. A sample that is no number (a
+// dropout) reads as silence here.
 
 // Tones are looked for above this: below it lie a room's rumble and the
 // mains' hum, and no tuning fork a class uses.
@@ -25,12 +26,10 @@ struct StrongestTone {
     double peakOverFloor = 0;
 };
 
-// Both read a sample that is no number (a dropout) as silence.
-
 // The strongest peak between LowestToneHz and near the Nyquist frequency of
 // a coarse spectrum (Hann-windowed periodograms of about half a second,
-// averaged over the recording), to a fraction of a hertz. Nothing when the
-// recording is too short for one periodogram or holds no sound at all.
+// averaged over the recording), to a fraction of a hertz. Nothing for fewer
+// than 64 samples, a rate below four times LowestToneHz, or no sound at all.
 std::optional<StrongestTone> strongestTone(std::span<const float> samples, double sampleRate);
 
 struct SpectralPeak {
@@ -49,8 +48,8 @@ struct ToneBand {
     double centre = 0; // Hz
     double rate = 0;   // values a second
     std::vector<std::complex<double>> values;
-    // Values this close to either end were filtered from part of their
-    // span only, and stand a little apart from what lies beyond the ends.
+    // Values this close to either end were filtered from less than their
+    // whole span, and stand a little apart from what lies beyond the ends.
     std::size_t edge = 0;
 
     // What the band's spectrum shows (Hann-windowed, zero-padded eightfold):

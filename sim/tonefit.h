@@ -9,8 +9,11 @@
 // thousand values and nothing the sums let through goes unaccounted: what
 // lies far from the centre (the tones' mirror images below zero, the
 // offset) is part of the model. The blocks share no sample, so white noise
-// in the samples stays independent from block to block, and the fit's
-// uncertainties are those of a fit to every sample.
+// in the samples stays independent from block to block and the fit's
+// uncertainties are honest. A tone's sums hold sinc^2(d / blockRate) of
+// what its samples say, d its distance from the centre: with the beat
+// taking eight blocks or more, at least 98.7 % (99.8 % for forks 2 Hz apart
+// in blocks of a fortieth of a second).
 //
 // The block sums see the offset only faintly, and what they see of it
 // folds onto the tones; the plain sum of all the samples, one value more,
