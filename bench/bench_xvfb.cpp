@@ -391,6 +391,8 @@ int main(int argc, char* argv[])
         for (const QJsonValue& value : benchmarks) {
             const QJsonObject b = value.toObject();
             const QString name = b["name"].toString();
+            // A recording's length, for the fit's rows.
+            const QString seconds = name.section("seconds:", 1).section('/', 0, 0);
             if (name.startsWith("DefaultRun")) {
                 const QString what = name.startsWith("DefaultRunWithYield") ? "with the yield" : "without the yield (floor)";
                 row("One animation step " + what + ", offscreen", number(b["step"].toDouble() * 1e6, 2) + " µs");
@@ -406,6 +408,14 @@ int main(int argc, char* argv[])
                 const double ms = nanoseconds(b, "real_time") / 1e6;
                 row("Measure's H: one second of the graph's tone at 48 kHz",
                     number(ms, 2) + " ms (" + number(ms / 10, 2) + " % of a core while it plays)");
+            } else if (name.startsWith("BeatFitMemory/")) {
+                row("Fitting a recording of " + seconds + " s at 48 kHz, memory beyond the recording's",
+                    number(b["peak MiB"].toDouble(), 1) + " MiB");
+            } else if (name.startsWith("BeatFit/")) {
+                row("Fitting a recording of " + seconds + " s at 48 kHz", number(nanoseconds(b, "real_time") / 1e6, 1) + " ms");
+            } else if (name.startsWith("SignalEnvelope/")) {
+                row("A recording's envelope and silences, " + seconds + " s at 48 kHz",
+                    number(nanoseconds(b, "real_time") / 1e6, 1) + " ms");
             } else if (name.startsWith("PacedRunDecisions")) {
                 row("The runs' decisions for one step of a real-time run", number(b["step"].toDouble() * 1e9, 1) + " ns");
             } else if (name.startsWith("Simplify/") || name.startsWith("TrialDivision/") || name.startsWith("PeriodText/")) {
