@@ -425,6 +425,22 @@
         <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
         <translation>Messen einschalten, mit den Messlinien A und B zu diesen Zeitpunkten, in Sekunden von 0 bis 5.</translation>
     </message>
+    <message>
+        <source>Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: the fitted tones fill the fields.</source>
+        <translation>Mit DATEI starten, einer Aufnahme zweier Töne (WAV, FLAC, Ogg oder eine CSV-Datei mit Zeit und Wert), die angepasst wird: Die angepassten Töne füllen die Felder.</translation>
+    </message>
+    <message>
+        <source>With --open-sound, print the fit of its two tones, one quantity a line, without a window; then quit.</source>
+        <translation>Mit --open-sound das Ergebnis der Anpassung der beiden Töne ausgeben, eine Größe pro Zeile, ohne Fenster; dann beenden.</translation>
+    </message>
+    <message>
+        <source>--open-sound fills the fields with its fit; leave out --wave1 and --wave2.</source>
+        <translation>--open-sound füllt die Felder mit dem Ergebnis seiner Anpassung; --wave1 und --wave2 weglassen.</translation>
+    </message>
+    <message>
+        <source>--fit has nothing to fit without --open-sound.</source>
+        <translation>--fit hat ohne --open-sound nichts anzupassen.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -501,6 +517,125 @@
     <message>
         <source>no common period</source>
         <translation>keine gemeinsame Periodendauer</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a sound, nor a CSV of time and value</source>
+        <translation>weder eine Audiodatei noch eine CSV-Datei mit Zeit und Wert</translation>
+    </message>
+    <message>
+        <source>a damaged sound file (%1)</source>
+        <translation>eine beschädigte Audiodatei (%1)</translation>
+    </message>
+    <message>
+        <source>the sound file is cut short: it ends before its header says it does</source>
+        <translation>die Audiodatei ist unvollständig: Sie endet früher, als ihr Dateikopf angibt</translation>
+    </message>
+    <message>
+        <source>the sound file holds no sound</source>
+        <translation>die Audiodatei enthält keine Audiodaten</translation>
+    </message>
+    <message>
+        <source>a sound file's rate must be from %1 to %2 samples a second</source>
+        <translation>die Abtastrate einer Audiodatei muss %1 bis %2 Abtastwerte pro Sekunde betragen</translation>
+    </message>
+    <message>
+        <source>a sound file must have from 1 to %1 channels</source>
+        <translation>eine Audiodatei muss 1 bis %1 Kanäle haben</translation>
+    </message>
+    <message>
+        <source>the sound file holds samples that are not numbers</source>
+        <translation>die Audiodatei enthält Abtastwerte, die keine Zahlen sind</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>'%1': %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>line %1 has one column: a CSV of time and value needs two</source>
+        <translation>Zeile %1 hat nur eine Spalte: Eine CSV-Datei mit Zeit und Wert braucht zwei</translation>
+    </message>
+    <message>
+        <source>line %1 holds something other than a time and a value in seconds</source>
+        <translation>Zeile %1 enthält etwas anderes als eine Zeit in Sekunden und einen Wert</translation>
+    </message>
+    <message>
+        <source>fewer than two rows of time and value</source>
+        <translation>weniger als zwei Zeilen mit Zeit und Wert</translation>
+    </message>
+    <message>
+        <source>line %1: the time does not increase from the line before</source>
+        <translation>Zeile %1: Die Zeit nimmt gegenüber der Zeile davor nicht zu</translation>
+    </message>
+    <message>
+        <source>one tone at %1 Hz: no beats</source>
+        <translation>nur ein Ton bei %1 Hz: keine Schwebung</translation>
+    </message>
+    <message>
+        <source>too short: a fit needs at least %1 s of sound</source>
+        <translation>zu kurz: Eine Anpassung braucht mindestens %1 s Ton</translation>
+    </message>
+    <message>
+        <source>too quiet: no tone stands out of the noise</source>
+        <translation>zu leise: Kein Ton hebt sich vom Rauschen ab</translation>
+    </message>
+    <message>
+        <source>a sample rate below %1 Hz cannot hold a tone worth fitting</source>
+        <translation>eine Abtastrate unter %1 Hz kann keinen Ton erfassen, dessen Anpassung sich lohnt</translation>
+    </message>
+    <message>
+        <source>f₁ = %1 Hz</source>
+        <translation>f₁ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>f₂ = %1 Hz</source>
+        <translation>f₂ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>beat period = %1 s</source>
+        <translation>Periodendauer der Schwebung = %1 s</translation>
+    </message>
+    <message>
+        <source>only the first %1 s are used</source>
+        <translation>nur die ersten %1 s werden verwendet</translation>
+    </message>
+    <message>
+        <source>clipped: %1 % of the samples were left out of the fit</source>
+        <translation>übersteuert: %1 % der Abtastwerte wurden bei der Anpassung nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>a poor fit: two tones leave %1 % of the sound unexplained</source>
+        <translation>schlechte Anpassung: Zwei Töne lassen %1 % des Signals unerklärt</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| is below %1 Hz, the least a recording this long resolves</source>
+        <translation>|f₁ − f₂| liegt unter %1 Hz, der kleinsten Differenz, die eine so lange Aufnahme auflöst</translation>
+    </message>
+    <message>
+        <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
+        <translation>die Töne klingen ab, aber die Felder kennen keine Dämpfung: Die Einhüllende des Modells ist ungedämpft</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,22 @@
         <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
         <translation>Activar Medir con los cursores A y B en estos instantes, en segundos de 0 a 5.</translation>
     </message>
+    <message>
+        <source>Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: the fitted tones fill the fields.</source>
+        <translation>Empezar con ARCHIVO, una grabación de dos tonos (WAV, FLAC, Ogg o un CSV de tiempo y valor), ya ajustada: los tonos ajustados rellenan los campos.</translation>
+    </message>
+    <message>
+        <source>With --open-sound, print the fit of its two tones, one quantity a line, without a window; then quit.</source>
+        <translation>Con --open-sound, escribir el ajuste de sus dos tonos, una magnitud por línea, sin ventana; después salir.</translation>
+    </message>
+    <message>
+        <source>--open-sound fills the fields with its fit; leave out --wave1 and --wave2.</source>
+        <translation>--open-sound rellena los campos con su ajuste; omita --wave1 y --wave2.</translation>
+    </message>
+    <message>
+        <source>--fit has nothing to fit without --open-sound.</source>
+        <translation>--fit no tiene nada que ajustar sin --open-sound.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -501,6 +517,125 @@
     <message>
         <source>no common period</source>
         <translation>sin período común</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a sound, nor a CSV of time and value</source>
+        <translation>no es un archivo de audio ni un CSV de tiempo y valor</translation>
+    </message>
+    <message>
+        <source>a damaged sound file (%1)</source>
+        <translation>un archivo de audio dañado (%1)</translation>
+    </message>
+    <message>
+        <source>the sound file is cut short: it ends before its header says it does</source>
+        <translation>el archivo de audio está truncado: termina antes de lo que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>the sound file holds no sound</source>
+        <translation>el archivo de audio no contiene sonido</translation>
+    </message>
+    <message>
+        <source>a sound file's rate must be from %1 to %2 samples a second</source>
+        <translation>la frecuencia de muestreo de un archivo de audio debe ser de %1 a %2 muestras por segundo</translation>
+    </message>
+    <message>
+        <source>a sound file must have from 1 to %1 channels</source>
+        <translation>un archivo de audio debe tener de 1 a %1 canales</translation>
+    </message>
+    <message>
+        <source>the sound file holds samples that are not numbers</source>
+        <translation>el archivo de audio contiene muestras que no son números</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se ha podido leer el archivo</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>'%1': %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>line %1 has one column: a CSV of time and value needs two</source>
+        <translation>la línea %1 tiene una sola columna: un CSV de tiempo y valor necesita dos</translation>
+    </message>
+    <message>
+        <source>line %1 holds something other than a time and a value in seconds</source>
+        <translation>la línea %1 contiene algo distinto de un tiempo en segundos y un valor</translation>
+    </message>
+    <message>
+        <source>fewer than two rows of time and value</source>
+        <translation>menos de dos filas de tiempo y valor</translation>
+    </message>
+    <message>
+        <source>line %1: the time does not increase from the line before</source>
+        <translation>línea %1: el tiempo no aumenta respecto a la línea anterior</translation>
+    </message>
+    <message>
+        <source>one tone at %1 Hz: no beats</source>
+        <translation>un solo tono a %1 Hz: no hay pulsaciones</translation>
+    </message>
+    <message>
+        <source>too short: a fit needs at least %1 s of sound</source>
+        <translation>demasiado breve: el ajuste necesita al menos %1 s de sonido</translation>
+    </message>
+    <message>
+        <source>too quiet: no tone stands out of the noise</source>
+        <translation>demasiado débil: ningún tono destaca sobre el ruido</translation>
+    </message>
+    <message>
+        <source>a sample rate below %1 Hz cannot hold a tone worth fitting</source>
+        <translation>una frecuencia de muestreo inferior a %1 Hz no puede contener un tono que merezca la pena ajustar</translation>
+    </message>
+    <message>
+        <source>f₁ = %1 Hz</source>
+        <translation>f₁ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>f₂ = %1 Hz</source>
+        <translation>f₂ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>beat period = %1 s</source>
+        <translation>período de las pulsaciones = %1 s</translation>
+    </message>
+    <message>
+        <source>only the first %1 s are used</source>
+        <translation>solo se usan los primeros %1 s</translation>
+    </message>
+    <message>
+        <source>clipped: %1 % of the samples were left out of the fit</source>
+        <translation>saturada: se ha excluido del ajuste el %1 % de las muestras</translation>
+    </message>
+    <message>
+        <source>a poor fit: two tones leave %1 % of the sound unexplained</source>
+        <translation>ajuste deficiente: dos tonos dejan sin explicar el %1 % del sonido</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| is below %1 Hz, the least a recording this long resolves</source>
+        <translation>|f₁ − f₂| es inferior a %1 Hz, lo mínimo que resuelve una grabación de esta duración</translation>
+    </message>
+    <message>
+        <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
+        <translation>los tonos se amortiguan, pero los campos no admiten amortiguamiento: la envolvente del modelo no está amortiguada</translation>
     </message>
 </context>
 <context>

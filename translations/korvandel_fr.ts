@@ -425,6 +425,22 @@
         <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
         <translation>Activer Mesurer avec les curseurs A et B à ces instants, en secondes de 0 à 5.</translation>
     </message>
+    <message>
+        <source>Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: the fitted tones fill the fields.</source>
+        <translation>Démarrer avec FICHIER, un enregistrement de deux sons (WAV, FLAC, Ogg ou un CSV de temps et de valeurs), après ajustement : les sons ajustés remplissent les champs.</translation>
+    </message>
+    <message>
+        <source>With --open-sound, print the fit of its two tones, one quantity a line, without a window; then quit.</source>
+        <translation>Avec --open-sound, afficher l'ajustement de ses deux sons, une grandeur par ligne, sans fenêtre ; puis quitter.</translation>
+    </message>
+    <message>
+        <source>--open-sound fills the fields with its fit; leave out --wave1 and --wave2.</source>
+        <translation>--open-sound remplit les champs avec son ajustement ; omettez --wave1 et --wave2.</translation>
+    </message>
+    <message>
+        <source>--fit has nothing to fit without --open-sound.</source>
+        <translation>--fit n'a rien à ajuster sans --open-sound.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -501,6 +517,125 @@
     <message>
         <source>no common period</source>
         <translation>pas de période commune</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not a sound, nor a CSV of time and value</source>
+        <translation>ni un fichier audio, ni un CSV de temps et de valeurs</translation>
+    </message>
+    <message>
+        <source>a damaged sound file (%1)</source>
+        <translation>un fichier audio endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>the sound file is cut short: it ends before its header says it does</source>
+        <translation>le fichier audio est tronqué : il s'arrête avant la fin qu'annonce son en-tête</translation>
+    </message>
+    <message>
+        <source>the sound file holds no sound</source>
+        <translation>le fichier audio ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>a sound file's rate must be from %1 to %2 samples a second</source>
+        <translation>la fréquence d'échantillonnage d'un fichier audio doit être de %1 à %2 échantillons par seconde</translation>
+    </message>
+    <message>
+        <source>a sound file must have from 1 to %1 channels</source>
+        <translation>un fichier audio doit avoir de 1 à %1 canaux</translation>
+    </message>
+    <message>
+        <source>the sound file holds samples that are not numbers</source>
+        <translation>le fichier audio contient des échantillons qui ne sont pas des nombres</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ce fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>line %1 has one column: a CSV of time and value needs two</source>
+        <translation>la ligne %1 n'a qu'une colonne : un CSV de temps et de valeurs en demande deux</translation>
+    </message>
+    <message>
+        <source>line %1 holds something other than a time and a value in seconds</source>
+        <translation>la ligne %1 contient autre chose qu'un temps en secondes et une valeur</translation>
+    </message>
+    <message>
+        <source>fewer than two rows of time and value</source>
+        <translation>moins de deux lignes de temps et de valeur</translation>
+    </message>
+    <message>
+        <source>line %1: the time does not increase from the line before</source>
+        <translation>ligne %1 : le temps n'augmente pas par rapport à la ligne précédente</translation>
+    </message>
+    <message>
+        <source>one tone at %1 Hz: no beats</source>
+        <translation>un seul son à %1 Hz : pas de battements</translation>
+    </message>
+    <message>
+        <source>too short: a fit needs at least %1 s of sound</source>
+        <translation>trop court : un ajustement demande au moins %1 s de son</translation>
+    </message>
+    <message>
+        <source>too quiet: no tone stands out of the noise</source>
+        <translation>trop faible : aucun son ne se détache du bruit</translation>
+    </message>
+    <message>
+        <source>a sample rate below %1 Hz cannot hold a tone worth fitting</source>
+        <translation>une fréquence d'échantillonnage inférieure à %1 Hz ne peut contenir aucun son qui vaille un ajustement</translation>
+    </message>
+    <message>
+        <source>f₁ = %1 Hz</source>
+        <translation>f₁ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>f₂ = %1 Hz</source>
+        <translation>f₂ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>beat period = %1 s</source>
+        <translation>période des battements = %1 s</translation>
+    </message>
+    <message>
+        <source>only the first %1 s are used</source>
+        <translation>l'ajustement porte uniquement sur les %1 premières secondes</translation>
+    </message>
+    <message>
+        <source>clipped: %1 % of the samples were left out of the fit</source>
+        <translation>écrêté : %1 % des échantillons ont été exclus de l'ajustement</translation>
+    </message>
+    <message>
+        <source>a poor fit: two tones leave %1 % of the sound unexplained</source>
+        <translation>ajustement médiocre : deux sons laissent %1 % du signal inexpliqué</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| is below %1 Hz, the least a recording this long resolves</source>
+        <translation>|f₁ − f₂| est inférieur à %1 Hz, le plus petit écart que résout un enregistrement de cette durée</translation>
+    </message>
+    <message>
+        <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
+        <translation>les sons s'amortissent, mais les champs ne prévoient aucun amortissement : l'enveloppe du modèle n'est pas amortie</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,22 @@
         <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
         <translation>Ativar Medir com os cursores A e B nestes instantes, em segundos de 0 a 5.</translation>
     </message>
+    <message>
+        <source>Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: the fitted tones fill the fields.</source>
+        <translation>Começar com ARQUIVO, uma gravação de dois tons (WAV, FLAC, Ogg ou um CSV de tempo e valor), já ajustada: os tons ajustados preenchem os campos.</translation>
+    </message>
+    <message>
+        <source>With --open-sound, print the fit of its two tones, one quantity a line, without a window; then quit.</source>
+        <translation>Com --open-sound, mostrar o ajuste dos seus dois tons, uma grandeza por linha, sem janela; depois sair.</translation>
+    </message>
+    <message>
+        <source>--open-sound fills the fields with its fit; leave out --wave1 and --wave2.</source>
+        <translation>--open-sound preenche os campos com o seu ajuste; omita --wave1 e --wave2.</translation>
+    </message>
+    <message>
+        <source>--fit has nothing to fit without --open-sound.</source>
+        <translation>--fit não tem nada a ajustar sem --open-sound.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -501,6 +517,125 @@
     <message>
         <source>no common period</source>
         <translation>sem período comum</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>not a sound, nor a CSV of time and value</source>
+        <translation>não é um arquivo de áudio nem um CSV de tempo e valor</translation>
+    </message>
+    <message>
+        <source>a damaged sound file (%1)</source>
+        <translation>um arquivo de áudio danificado (%1)</translation>
+    </message>
+    <message>
+        <source>the sound file is cut short: it ends before its header says it does</source>
+        <translation>o arquivo de áudio está truncado: termina antes do que indica o seu cabeçalho</translation>
+    </message>
+    <message>
+        <source>the sound file holds no sound</source>
+        <translation>o arquivo de áudio não contém som</translation>
+    </message>
+    <message>
+        <source>a sound file's rate must be from %1 to %2 samples a second</source>
+        <translation>a taxa de amostragem de um arquivo de áudio deve ser de %1 a %2 amostras por segundo</translation>
+    </message>
+    <message>
+        <source>a sound file must have from 1 to %1 channels</source>
+        <translation>um arquivo de áudio deve ter de 1 a %1 canais</translation>
+    </message>
+    <message>
+        <source>the sound file holds samples that are not numbers</source>
+        <translation>o arquivo de áudio contém amostras que não são números</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>'%1': %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>line %1 has one column: a CSV of time and value needs two</source>
+        <translation>a linha %1 tem uma só coluna: um CSV de tempo e valor precisa de duas</translation>
+    </message>
+    <message>
+        <source>line %1 holds something other than a time and a value in seconds</source>
+        <translation>a linha %1 contém algo diferente de um tempo em segundos e um valor</translation>
+    </message>
+    <message>
+        <source>fewer than two rows of time and value</source>
+        <translation>menos de duas linhas de tempo e valor</translation>
+    </message>
+    <message>
+        <source>line %1: the time does not increase from the line before</source>
+        <translation>linha %1: o tempo não aumenta em relação à linha anterior</translation>
+    </message>
+    <message>
+        <source>one tone at %1 Hz: no beats</source>
+        <translation>um único tom em %1 Hz: sem batimentos</translation>
+    </message>
+    <message>
+        <source>too short: a fit needs at least %1 s of sound</source>
+        <translation>breve demais: o ajuste precisa de pelo menos %1 s de som</translation>
+    </message>
+    <message>
+        <source>too quiet: no tone stands out of the noise</source>
+        <translation>baixo demais: nenhum tom se destaca do ruído</translation>
+    </message>
+    <message>
+        <source>a sample rate below %1 Hz cannot hold a tone worth fitting</source>
+        <translation>uma taxa de amostragem abaixo de %1 Hz não comporta um tom que valha a pena ajustar</translation>
+    </message>
+    <message>
+        <source>f₁ = %1 Hz</source>
+        <translation>f₁ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>f₂ = %1 Hz</source>
+        <translation>f₂ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>beat period = %1 s</source>
+        <translation>período do batimento = %1 s</translation>
+    </message>
+    <message>
+        <source>only the first %1 s are used</source>
+        <translation>apenas os primeiros %1 s são usados</translation>
+    </message>
+    <message>
+        <source>clipped: %1 % of the samples were left out of the fit</source>
+        <translation>saturada: %1 % das amostras ficaram fora do ajuste</translation>
+    </message>
+    <message>
+        <source>a poor fit: two tones leave %1 % of the sound unexplained</source>
+        <translation>ajuste ruim: dois tons deixam %1 % do som sem explicação</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| is below %1 Hz, the least a recording this long resolves</source>
+        <translation>|f₁ − f₂| está abaixo de %1 Hz, o mínimo que uma gravação desta duração consegue resolver</translation>
+    </message>
+    <message>
+        <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
+        <translation>os tons se amortecem, mas os campos não comportam amortecimento: a envoltória do modelo não é amortecida</translation>
     </message>
 </context>
 <context>

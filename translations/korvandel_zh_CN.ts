@@ -425,6 +425,22 @@
         <source>Turn Measure on with the cursors A and B at these times, in seconds from 0 to 5.</source>
         <translation>打开测量，并将游标 A 和 B 置于这些时刻，以秒为单位，从 0 到 5。</translation>
     </message>
+    <message>
+        <source>Start with FILE, a recording of two tones (WAV, FLAC, Ogg, or a CSV of time and value), fitted: the fitted tones fill the fields.</source>
+        <translation>启动时打开文件，即两个音的录音（WAV、FLAC、Ogg，或由时间和数值组成的 CSV），并进行拟合：拟合出的音填入输入框。</translation>
+    </message>
+    <message>
+        <source>With --open-sound, print the fit of its two tones, one quantity a line, without a window; then quit.</source>
+        <translation>与 --open-sound 一起使用时，不打开窗口，输出其两个音的拟合结果，每行一个量，然后退出。</translation>
+    </message>
+    <message>
+        <source>--open-sound fills the fields with its fit; leave out --wave1 and --wave2.</source>
+        <translation>--open-sound 会用拟合结果填写输入框；请去掉 --wave1 和 --wave2。</translation>
+    </message>
+    <message>
+        <source>--fit has nothing to fit without --open-sound.</source>
+        <translation>没有 --open-sound 时 --fit 无可拟合。</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -501,6 +517,125 @@
     <message>
         <source>no common period</source>
         <translation>没有公共周期</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>not a sound, nor a CSV of time and value</source>
+        <translation>既不是音频文件，也不是由时间和数值组成的 CSV</translation>
+    </message>
+    <message>
+        <source>a damaged sound file (%1)</source>
+        <translation>音频文件已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>the sound file is cut short: it ends before its header says it does</source>
+        <translation>音频文件不完整：在文件头标明的结尾之前就已结束</translation>
+    </message>
+    <message>
+        <source>the sound file holds no sound</source>
+        <translation>音频文件中没有声音</translation>
+    </message>
+    <message>
+        <source>a sound file's rate must be from %1 to %2 samples a second</source>
+        <translation>音频文件的采样率必须在每秒 %1 到 %2 个采样点之间</translation>
+    </message>
+    <message>
+        <source>a sound file must have from 1 to %1 channels</source>
+        <translation>音频文件的声道数必须在 1 到 %1 之间</translation>
+    </message>
+    <message>
+        <source>the sound file holds samples that are not numbers</source>
+        <translation>音频文件中有不是数值的采样点</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>line %1 has one column: a CSV of time and value needs two</source>
+        <translation>第 %1 行只有一列：由时间和数值组成的 CSV 需要两列</translation>
+    </message>
+    <message>
+        <source>line %1 holds something other than a time and a value in seconds</source>
+        <translation>第 %1 行的内容不是以秒为单位的时间和一个数值</translation>
+    </message>
+    <message>
+        <source>fewer than two rows of time and value</source>
+        <translation>时间和数值不足两行</translation>
+    </message>
+    <message>
+        <source>line %1: the time does not increase from the line before</source>
+        <translation>第 %1 行：时间没有比上一行增大</translation>
+    </message>
+    <message>
+        <source>one tone at %1 Hz: no beats</source>
+        <translation>只有一个 %1 Hz 的音：不产生拍</translation>
+    </message>
+    <message>
+        <source>too short: a fit needs at least %1 s of sound</source>
+        <translation>太短：拟合至少需要 %1 s 的声音</translation>
+    </message>
+    <message>
+        <source>too quiet: no tone stands out of the noise</source>
+        <translation>声音太弱：没有哪个音能从噪声中显现出来</translation>
+    </message>
+    <message>
+        <source>a sample rate below %1 Hz cannot hold a tone worth fitting</source>
+        <translation>采样率低于 %1 Hz，无法容纳值得拟合的音</translation>
+    </message>
+    <message>
+        <source>f₁ = %1 Hz</source>
+        <translation>f₁ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>f₂ = %1 Hz</source>
+        <translation>f₂ = %1 Hz</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| = %1 Hz</source>
+        <translation>|f₁ − f₂| = %1 Hz</translation>
+    </message>
+    <message>
+        <source>beat period = %1 s</source>
+        <translation>拍的周期 = %1 s</translation>
+    </message>
+    <message>
+        <source>only the first %1 s are used</source>
+        <translation>仅使用前 %1 s</translation>
+    </message>
+    <message>
+        <source>clipped: %1 % of the samples were left out of the fit</source>
+        <translation>录音过载（削波）：%1 % 的采样点未参与拟合</translation>
+    </message>
+    <message>
+        <source>a poor fit: two tones leave %1 % of the sound unexplained</source>
+        <translation>拟合较差：两个音无法解释 %1 % 的声音</translation>
+    </message>
+    <message>
+        <source>|f₁ − f₂| is below %1 Hz, the least a recording this long resolves</source>
+        <translation>|f₁ − f₂| 低于 %1 Hz，即这么长的录音所能分辨的最小值</translation>
+    </message>
+    <message>
+        <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
+        <translation>两个音在衰减，但输入框中没有衰减：模型的包络线不衰减</translation>
     </message>
 </context>
 <context>
