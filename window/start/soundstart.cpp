@@ -7,6 +7,8 @@
 #include "window/shared/programname.h"
 #include "window/start/startoptions.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -30,7 +32,7 @@ Fitting fitted(const QString& path)
     }
     Fitting fitting {fitBeats(opened.recording->samples, opened.recording->sampleRate), std::nullopt};
     if (const auto refusal = fitRefusal(fitting.fit)) {
-        tellStandardError(QString("'%1': %2").arg(path, say(*refusal)));
+        tellStandardError(QCoreApplication::translate("Recording", "'%1': %2").arg(path, say(*refusal)));
         fitting.exit = 2;
         return fitting;
     }
