@@ -115,6 +115,7 @@ private slots:
     void recordingThatGivesNoFit_data();
     void recordingThatGivesNoFit();
     void recordingFillsTheFields();
+    void withoutTheSoundFileLibraryOnlyCsvsOpen();
 };
 
 void TestCommandLine::helpListsTheOptions()
@@ -648,6 +649,28 @@ void TestCommandLine::recordingFillsTheFields()
     // At 0 s each tip stands at its amplitude from the centre.
     QVERIFY2(std::fabs(std::hypot(first[1].toDouble(), first[2].toDouble()) - 5) < 0.02, first.join(',').constData());
     QVERIFY2(std::fabs(std::hypot(first[3].toDouble(), first[4].toDouble()) - 5) < 0.02, first.join(',').constData());
+}
+
+// The program alone, as if the library that reads sound files had not been
+// installed: a sound file is refused in one line, as a file that cannot be
+// read is, and a CSV still opens.
+void TestCommandLine::withoutTheSoundFileLibraryOnlyCsvsOpen()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath("bin")));
+    const QString binary = folder.filePath("bin/korvandel");
+    QVERIFY(QFile::copy(KORVANDEL_BINARY, binary));
+    const QString wav = folder.filePath("forks.wav");
+    writeWav(wav, sound({{440, 0.2, 0}, {442, 0.2, 1.0}}, 48000, 2), 48000);
+    const Outcome outcome = runProgram({"--open-sound", wav, "--fit"}, binary);
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains("libkorvandel_soundfilereader.so, is not installed") && outcome.err.count('\n') == 1, qPrintable(outcome.err));
+    const QString csv = folder.filePath("phone.csv");
+    writeCsv(csv, sound({{256, 1, 0}, {258.5, 0.5, 0}}, 4000, 2), 4000);
+    const Outcome fitted = runProgram({"--open-sound", csv, "--fit"}, binary);
+    QCOMPARE(fitted.err, QString());
+    QCOMPARE(fitted.code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

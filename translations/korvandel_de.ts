@@ -637,6 +637,14 @@
         <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
         <translation>die Töne klingen ab, aber die Felder kennen keine Dämpfung: Die Einhüllende des Modells ist ungedämpft</translation>
     </message>
+    <message>
+        <source>the library that reads sound files, %1, is not installed</source>
+        <translation>die Bibliothek, die Audiodateien liest, %1, ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the library that reads sound files could not be loaded (%1)</source>
+        <translation>die Bibliothek, die Audiodateien liest, konnte nicht geladen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>

@@ -637,6 +637,14 @@
         <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
         <translation>los tonos se amortiguan, pero los campos no admiten amortiguamiento: la envolvente del modelo no está amortiguada</translation>
     </message>
+    <message>
+        <source>the library that reads sound files, %1, is not installed</source>
+        <translation>la biblioteca que lee los archivos de audio, %1, no está instalada</translation>
+    </message>
+    <message>
+        <source>the library that reads sound files could not be loaded (%1)</source>
+        <translation>no se ha podido cargar la biblioteca que lee los archivos de audio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>

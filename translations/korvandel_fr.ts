@@ -637,6 +637,14 @@
         <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
         <translation>les sons s'amortissent, mais les champs ne prévoient aucun amortissement : l'enveloppe du modèle n'est pas amortie</translation>
     </message>
+    <message>
+        <source>the library that reads sound files, %1, is not installed</source>
+        <translation>la bibliothèque qui lit les fichiers audio, %1, n'est pas installée</translation>
+    </message>
+    <message>
+        <source>the library that reads sound files could not be loaded (%1)</source>
+        <translation>la bibliothèque qui lit les fichiers audio n'a pas pu être chargée (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>

@@ -637,6 +637,14 @@
         <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
         <translation>os tons se amortecem, mas os campos não comportam amortecimento: a envoltória do modelo não é amortecida</translation>
     </message>
+    <message>
+        <source>the library that reads sound files, %1, is not installed</source>
+        <translation>a biblioteca que lê os arquivos de áudio, %1, não está instalada</translation>
+    </message>
+    <message>
+        <source>the library that reads sound files could not be loaded (%1)</source>
+        <translation>não foi possível carregar a biblioteca que lê os arquivos de áudio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>

@@ -637,6 +637,14 @@
         <source>the tones fade, but the fields hold no fading: the model's envelope is undamped</source>
         <translation>两个音在衰减，但输入框中没有衰减：模型的包络线不衰减</translation>
     </message>
+    <message>
+        <source>the library that reads sound files, %1, is not installed</source>
+        <translation>未安装读取音频文件的库 %1</translation>
+    </message>
+    <message>
+        <source>the library that reads sound files could not be loaded (%1)</source>
+        <translation>无法加载读取音频文件的库（%1）</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>

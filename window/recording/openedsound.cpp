@@ -2,12 +2,14 @@
 
 #include "lesson/recording.h"
 #include "sim/samplescsv.h"
-#include "window/recording/soundfile.h"
+#include "window/recording/soundfilemodule.h"
 #include "window/shared/lessontext.h"
+#include "window/shared/programlibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 namespace {
 
@@ -50,6 +52,27 @@ std::optional<QByteArray> readCsvText(QFile& file)
     return text;
 }
 
+// The reader of sound files, loaded once and kept; why not where it cannot be.
+struct Reader {
+    SoundFileReader read = nullptr;
+    QString problem;
+};
+
+const Reader& soundFileReader()
+{
+    static const Reader reader = [] {
+        const QString path = programLibrary(KORVANDEL_SOUNDFILE_FILE);
+        if (path.isEmpty())
+            return Reader {nullptr, Text::tr("the library that reads sound files, %1, is not installed").arg(KORVANDEL_SOUNDFILE_FILE)};
+        QLibrary library(path);
+        const auto read = reinterpret_cast<SoundFileReader>(library.resolve(SoundFileReaderName));
+        if (!read)
+            return Reader {nullptr, Text::tr("the library that reads sound files could not be loaded (%1)").arg(library.errorString())};
+        return Reader {read, {}};
+    }();
+    return reader;
+}
+
 } // namespace
 
 OpenedSound openSound(const QString& path)
@@ -68,18 +91,22 @@ OpenedSound openSound(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return refused(file.errorString());
 
-    FileSource source(QFile::encodeName(path).toStdString());
-    SoundReading sound = readSoundFile(source);
-    if (sound.refusal == SoundRefusal::None) {
-        opened.recording = std::move(sound.recording);
-        return opened;
+    // Without the reader a CSV still opens; anything else is refused for
+    // the reader's sake.
+    const Reader& reader = soundFileReader();
+    if (reader.read) {
+        SoundReading sound = reader.read(QFile::encodeName(path).toStdString());
+        if (sound.refusal == SoundRefusal::None) {
+            opened.recording = std::move(sound.recording);
+            return opened;
+        }
+        if (sound.refusal == SoundRefusal::ReadError) {
+            opened.unreadable = true;
+            return refused(soundRefusal(sound));
+        }
+        if (sound.refusal != SoundRefusal::NotSound)
+            return refused(soundRefusal(sound));
     }
-    if (sound.refusal == SoundRefusal::ReadError) {
-        opened.unreadable = true;
-        return refused(soundRefusal(sound));
-    }
-    if (sound.refusal != SoundRefusal::NotSound)
-        return refused(soundRefusal(sound));
 
     // Not a sound libsndfile knows: perhaps a phone's or a spreadsheet's CSV.
     const std::optional<QByteArray> text = readCsvText(file);
@@ -88,6 +115,10 @@ OpenedSound openSound(const QString& path)
         return refused(file.errorString());
     }
     CsvReading csv = readSamplesCsv(std::string_view(text->constData(), std::size_t(text->size())));
+    if (csv.refusal == CsvRefusal::NotText && !reader.read) {
+        opened.unreadable = true;
+        return refused(reader.problem);
+    }
     if (csv.refusal != CsvRefusal::None)
         return refused(say(csvRefusal(csv)));
     opened.recording = std::move(csv.recording);

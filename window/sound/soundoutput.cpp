@@ -1,8 +1,8 @@
 #include "window/sound/soundoutput.h"
 
+#include "window/shared/programlibrary.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLibrary>
 
 namespace {
@@ -25,25 +25,14 @@ private:
     QString reason_;
 };
 
-// Where the library is looked for, only beside the program that runs: where
-// the package installs it, beside the binary in the build, and above a test
-// or benchmark in the build's folders below.
-QStringList libraryPaths()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(KORVANDEL_SOUND_INSTALLED "/" KORVANDEL_SOUND_FILE), program.filePath(KORVANDEL_SOUND_FILE),
-            program.filePath("../" KORVANDEL_SOUND_FILE)};
-}
-
 } // namespace
 
 std::unique_ptr<SoundOutput> openSoundOutput(std::function<WaveParameters()> waves)
 {
-    for (const QString& path : libraryPaths()) {
-        if (!QFile::exists(path))
-            continue;
+    const QString path = programLibrary(KORVANDEL_SOUND_FILE);
+    if (!path.isEmpty()) {
         // Loaded once and kept: the player's code runs until the program ends.
-        QLibrary library(QDir::cleanPath(path));
+        QLibrary library(path);
         const auto create = reinterpret_cast<SoundOutputFactory>(library.resolve(SoundOutputFactoryName));
         if (!create)
             return std::make_unique<SilentOutput>(QCoreApplication::translate("Sound", "the sound library could not be loaded (%1)").arg(library.errorString()));
