@@ -77,6 +77,16 @@ Outcome runWithoutDisplay(const QStringList& arguments, const QString& display)
     return runIn(environment, arguments, KORVANDEL_BINARY);
 }
 
+// The program copied alone into folder/bin, without the libraries of its
+// own that the build puts beside it; "" where it could not be copied.
+QString programAlone(const QTemporaryDir& folder)
+{
+    const QString binary = folder.filePath("bin/korvandel");
+    if (!QDir().mkpath(folder.filePath("bin")) || !QFile::copy(KORVANDEL_BINARY, binary))
+        return {};
+    return binary;
+}
+
 // Columns of a terminal: Chinese characters and fullwidth punctuation take
 // two, as a terminal draws them.
 int columns(const QString& text)
@@ -440,9 +450,8 @@ void TestCommandLine::withoutTheSoundLibraryARunGoesOnSilently()
 {
     // The program alone, as if its sound library had not been installed.
     QTemporaryDir folder;
-    QVERIFY(QDir().mkpath(folder.filePath("bin")));
-    const QString binary = folder.filePath("bin/korvandel");
-    QVERIFY(QFile::copy(KORVANDEL_BINARY, binary));
+    const QString binary = programAlone(folder);
+    QVERIFY(!binary.isEmpty());
     const QString data = folder.filePath("run.csv");
     const Outcome outcome = runProgram({"--pace", "100", "--sound", "--run", "--save-data", data}, binary);
     QCOMPARE(outcome.code, 0);
@@ -657,9 +666,8 @@ void TestCommandLine::recordingFillsTheFields()
 void TestCommandLine::withoutTheSoundFileLibraryOnlyCsvsOpen()
 {
     QTemporaryDir folder;
-    QVERIFY(QDir().mkpath(folder.filePath("bin")));
-    const QString binary = folder.filePath("bin/korvandel");
-    QVERIFY(QFile::copy(KORVANDEL_BINARY, binary));
+    const QString binary = programAlone(folder);
+    QVERIFY(!binary.isEmpty());
     const QString wav = folder.filePath("forks.wav");
     writeWav(wav, sound({{440, 0.2, 0}, {442, 0.2, 1.0}}, 48000, 2), 48000);
     const Outcome outcome = runProgram({"--open-sound", wav, "--fit"}, binary);

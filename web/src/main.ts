@@ -32,7 +32,6 @@ class Form1 extends Form1Ui {
   private readonly frames = new FrameClock(() => this.frame());
   private problems: (() => string)[] = [];
   private ended = false;
-  // The pace the page started with, which the menu offers too.
 
   constructor(core: Core) {
     super(core, new core.Page());
